@@ -1,0 +1,26 @@
+#include "app/GlimmersetApp.h"
+
+#include "app/uData.h"
+#include "mainwindow/uGlimmerset.h"
+#include "picture/uViewing.h"
+#include "viewers/uTexting.h"
+
+#include <QApplication>
+
+int runGlimmerset(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(ProductName);
+    QApplication::setApplicationDisplayName(ProductName);
+
+    // The main window comes first and so is the application's main window; the
+    // view window and the text viewer stay hidden until they are needed.
+    TfrmGlm frmGlm;
+    TfrmView frmView;
+    TfrmText frmText;
+    frmView.placeAtCreation(frmGlm.frameGeometry().size());
+    frmGlm.setCompanions(&frmView, &frmText);
+
+    frmGlm.show();
+    return app.exec();
+}

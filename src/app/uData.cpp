@@ -1,0 +1,7 @@
+#include "app/uData.h"
+
+WindowPlaces& StoredWindowPlaces()
+{
+    static WindowPlaces places;
+    return places;
+}

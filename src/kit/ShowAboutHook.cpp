@@ -1,0 +1,13 @@
+#include "kit/ShowAboutHook.h"
+
+std::function<void()>& ShowAboutHookSlot()
+{
+    static std::function<void()> slot;
+    return slot;
+}
+
+void ShowAboutHook()
+{
+    if (auto& slot = ShowAboutHookSlot())
+        slot();
+}

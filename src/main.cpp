@@ -1,0 +1,6 @@
+#include "app/GlimmersetApp.h"
+
+int main(int argc, char** argv)
+{
+    return runGlimmerset(argc, argv);
+}

@@ -1,0 +1,62 @@
+#include "picture/PictureRenderer.h"
+
+#include <QColor>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+QColor toQColor(Color c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
+}
+
+QSize labelSizeFor(QSize textExtent, int shadowSize, ShadowPosition shadowPos)
+{
+    const ShadowOffset offset = shadowOffset(shadowPos, shadowSize);
+    return QSize(textExtent.width() + 2 + std::max(offset.dx, 0),
+                 textExtent.height() + std::max(offset.dy, 0));
+}
+
+void drawLabel(QPainter& painter, const LabelLook& look, const TextBlock& block, QSize size)
+{
+    const QRect bounds(QPoint(0, 0), size);
+    painter.save();
+    painter.setClipRect(bounds, Qt::IntersectClip);
+    painter.fillRect(bounds, toQColor(look.background));
+
+    const int left = 1;
+    const int right = size.width() - 1;
+    const int alignment = int(look.alignment);
+    const ShadowOffset offset = shadowOffset(look.shadowPos, look.shadowSize);
+
+    // The shadow copy is drawn even at size 0, where it lies under the text.
+    painter.setPen(toQColor(look.shadowColor));
+    painter.translate(offset.dx, offset.dy);
+    block.draw(painter, left, right, 0, alignment);
+    painter.translate(-offset.dx, -offset.dy);
+
+    painter.setPen(toQColor(look.fontColor));
+    block.draw(painter, left, right, 0, alignment);
+    painter.restore();
+}
+
+bool pictureSizeAllowed(QSize size)
+{
+    if (size.width() <= 0 || size.height() <= 0)
+        return false;
+    // A scan line must stay addressable with an int, and the whole picture within bounds.
+    if (qint64(size.width()) * 4 > std::numeric_limits<int>::max())
+        return false;
+    return qint64(size.width()) * size.height() <= MaxPicturePixels;
+}
+
+QImage renderLabel(const LabelLook& look, const TextBlock& block, QSize size)
+{
+    if (!pictureSizeAllowed(size))
+        return {};
+    QImage image(size, QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    QPainter painter(&image);
+    drawLabel(painter, look, block, size);
+    painter.end();
+    return image;
+}

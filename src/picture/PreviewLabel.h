@@ -1,0 +1,42 @@
+#pragma once
+// The preview label: its look, its laid-out text and its size. The size follows
+// the sizing rule only at the moments the label re-sizes itself (a change of
+// text, of any font property or of the shadow size); alignment, shadow
+// position, shadow colour and background only repaint.
+
+#include "picture/PictureRenderer.h"
+
+class PreviewLabel {
+public:
+    PreviewLabel();
+
+    const LabelLook& look() const { return m_look; }
+    const TextBlock& block() const { return m_block; }
+    QSize size() const { return m_size; }
+    int width() const { return m_size.width(); }
+    int height() const { return m_size.height(); }
+    bool hasText() const { return !m_look.text.isEmpty(); }
+
+    void setText(const QString& text);
+    void setFont(const QFont& font);
+    void setFontColor(Color color);
+    void setAlignment(TextAlignment alignment);
+    void setShadowSize(int size);
+    void setShadowPos(ShadowPosition pos);
+    void setShadowColor(Color color);
+    void setBackground(Color color);
+
+    // Takes every property of the look and re-sizes once.
+    void setLook(const LabelLook& look);
+
+    void paint(QPainter& painter) const { drawLabel(painter, m_look, m_block, m_size); }
+    QImage toImage() const { return renderLabel(m_look, m_block, m_size); }
+
+private:
+    void relayout();
+    void resize();
+
+    LabelLook m_look;
+    TextBlock m_block;
+    QSize m_size;
+};

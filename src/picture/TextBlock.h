@@ -1,0 +1,53 @@
+#pragma once
+// The picture text laid out the way the label draws it: lines split at line
+// breaks (no word wrap), "&" prefix characters ("&x" underlines x, "&&" is one
+// "&"), tabs expanded to stops of eight average character widths, lines stacked
+// at the font's line height.
+
+#include <QFont>
+#include <QSize>
+#include <QString>
+#include <QTextLayout>
+
+#include <memory>
+#include <vector>
+
+class QPainter;
+
+// One line with its prefix characters resolved.
+struct PrefixedLine {
+    QString display;              // the characters drawn
+    std::vector<int> underlined;  // indices into display marked by a prefix "&"
+};
+
+// Resolves the prefix characters of one line.
+PrefixedLine resolvePrefixes(const QString& line);
+
+// Splits a text into lines at CR LF, CR or LF.
+QStringList splitLines(const QString& text);
+
+class TextBlock {
+public:
+    TextBlock() = default;
+    TextBlock(const QString& text, const QFont& font);
+
+    // Width of the widest line and height of all lines. An empty text, and a
+    // text that draws nothing but is a single "&", measure as one space.
+    QSize extent() const { return m_extent; }
+    int lineHeight() const { return m_lineHeight; }
+    int lineCount() const { return int(m_lines.size()); }
+    int lineWidth(int index) const { return m_lines[std::size_t(index)].width; }
+
+    // Draws every line in the pen colour, the first line's top at top, each
+    // line placed in [left, right) by the alignment code (0 left, 1 right, 2 centre).
+    void draw(QPainter& painter, int left, int right, int top, int alignment) const;
+
+private:
+    struct Line {
+        std::unique_ptr<QTextLayout> layout;
+        int width = 0;
+    };
+    std::vector<Line> m_lines;
+    QSize m_extent;
+    int m_lineHeight = 0;
+};

@@ -1,0 +1,121 @@
+#include "picture/ViewStatusLine.h"
+
+#include "kit/MenuImages.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSizeGrip>
+#include <QStackedWidget>
+
+namespace {
+
+QFont pixelFont(const char* family, int pixels, bool bold = false, bool italic = false)
+{
+    QFont font(QString::fromLatin1(family));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& text, const QFont& font, const char* color, const char* name = nullptr)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(QString::fromLatin1(color)));
+    if (name)
+        label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+}  // namespace
+
+ViewStatusLine::ViewStatusLine(QWidget* parent)
+    : QFrame(parent)
+{
+    setObjectName(QStringLiteral("stbViewing"));
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setFixedHeight(Height);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    m_pages = new QStackedWidget(this);
+    m_pages->setObjectName(QStringLiteral("nbkStatus"));
+    row->addWidget(m_pages, 1);
+
+    m_hint = makeLabel(m_pages, QString(), pixelFont("Times New Roman", 15, false, true), "blue", "lblHint");
+    m_hint->setAlignment(Qt::AlignCenter);
+    m_pages->addWidget(m_hint);
+
+    auto* info = new QWidget(m_pages);
+    info->setObjectName(QStringLiteral("pgInfo"));
+    auto* line = new QHBoxLayout(info);
+    line->setContentsMargins(5, 0, 0, 0);
+    line->setSpacing(0);
+    m_indicator = new QLabel(info);
+    m_indicator->setObjectName(QStringLiteral("imgWhole"));
+    m_indicator->setFixedSize(MenuImageSize, MenuImageSize);
+    line->addWidget(m_indicator);
+    line->addSpacing(5);
+    auto* bevel = new QFrame(info);
+    bevel->setFrameStyle(QFrame::VLine | QFrame::Raised);
+    bevel->setFixedWidth(3);
+    line->addWidget(bevel);
+    line->addSpacing(5);
+
+    m_title = makeLabel(info, QString(), pixelFont("Tahoma", 13, true), "purple", "lblTitle");
+    m_title->setFixedWidth(80);
+    line->addWidget(m_title);
+    line->addWidget(makeLabel(info, QStringLiteral(" - "), pixelFont("Tahoma", 15, true), "black"));
+    m_widthCaption = makeLabel(info, QString(), pixelFont("Times New Roman", 13), "maroon", "lblWidthCaption");
+    line->addWidget(m_widthCaption);
+    line->addWidget(makeLabel(info, QStringLiteral(": "), font(), "black"));
+    m_widthValue = makeLabel(info, QStringLiteral("0"), pixelFont("Tahoma", 12, true), "black", "lblWidth");
+    line->addWidget(m_widthValue);
+    line->addWidget(makeLabel(info, QStringLiteral(", "), font(), "black"));
+    m_heightCaption = makeLabel(info, QString(), pixelFont("Times New Roman", 13), "maroon", "lblHeightCaption");
+    line->addWidget(m_heightCaption);
+    line->addWidget(makeLabel(info, QStringLiteral(": "), font(), "black"));
+    m_heightValue = makeLabel(info, QStringLiteral("0"), pixelFont("Tahoma", 12, true), "black", "lblHeight");
+    line->addWidget(m_heightValue);
+    line->addStretch(1);
+    m_pages->addWidget(info);
+    m_pages->setCurrentWidget(info);
+
+    m_grip = new QSizeGrip(this);
+    m_grip->setObjectName(QStringLiteral("imgSizeGrip"));
+    m_grip->setFixedSize(16, 16);
+    row->addWidget(m_grip, 0, Qt::AlignBottom);
+}
+
+void ViewStatusLine::setCaptions(const QString& title, const QString& width, const QString& height)
+{
+    m_title->setText(title);
+    m_widthCaption->setText(width);
+    m_heightCaption->setText(height);
+}
+
+void ViewStatusLine::setSize(const QString& width, const QString& height, int indicator, const QString& indicatorTip)
+{
+    m_widthValue->setText(width);
+    m_heightValue->setText(height);
+    m_indicatorState = indicator;
+    if (indicator < 0)
+        m_indicator->clear();
+    else
+        m_indicator->setPixmap(MenuImage(indicator));
+    m_indicator->setToolTip(indicatorTip);
+}
+
+void ViewStatusLine::showHint(const QString& longHint)
+{
+    m_hint->setText(longHint);
+    m_pages->setCurrentIndex(longHint.isEmpty() ? 1 : 0);
+}
+
+bool ViewStatusLine::hintPageShown() const { return m_pages->currentIndex() == 0; }
+QString ViewStatusLine::widthValue() const { return m_widthValue->text(); }
+QString ViewStatusLine::heightValue() const { return m_heightValue->text(); }
+QString ViewStatusLine::indicatorTip() const { return m_indicator->toolTip(); }

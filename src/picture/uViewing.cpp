@@ -1,0 +1,129 @@
+#include "picture/uViewing.h"
+
+#include "app/uData.h"
+#include "kit/VornPlacement.h"
+#include "localisation/VornLanguageEx.h"
+#include "picture/PreviewPanel.h"
+#include "picture/StatusReadout.h"
+#include "picture/ViewPlacement.h"
+#include "picture/ViewStatusLine.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPalette>
+#include <QVBoxLayout>
+
+namespace {
+Color buttonFaceColor()
+{
+    const QColor c = QApplication::palette().color(QPalette::Button);
+    return composeColor(c.red(), c.green(), c.blue());
+}
+QString colorName(Color c) { return QColor(redOf(c), greenOf(c), blueOf(c)).name(); }
+}
+
+TfrmView::TfrmView(QWidget* parent)
+    : KitWindow(parent)
+{
+    setObjectName(QStringLiteral("frmView"));
+    setMinimumSize(ViewMinimumSize);
+
+    auto* column = new QVBoxLayout(clientArea());
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    pnlGeneralPanel = new QFrame(clientArea());
+    pnlGeneralPanel->setObjectName(QStringLiteral("pnlGeneralPanel"));
+    pnlGeneralPanel->setAutoFillBackground(true);
+    auto* inner = new QVBoxLayout(pnlGeneralPanel);
+    inner->setContentsMargins(5, 5, 5, 5);
+    pnlViewing = new PreviewPanel(lblViewing, pnlGeneralPanel);
+    pnlViewing->setObjectName(QStringLiteral("pnlViewing"));
+    pnlViewing->setAccessibleName(QStringLiteral("Picture"));
+    inner->addWidget(pnlViewing);
+    // The whole-picture indicator depends on the panel's size.
+    connect(pnlViewing, &PreviewPanel::resized, this, &TfrmView::updateStatus);
+    column->addWidget(pnlGeneralPanel, 1);
+
+    stbViewing = new ViewStatusLine(clientArea());
+    column->addWidget(stbViewing);
+
+    setPanelColor(buttonFaceColor());
+    setOuterPanelColor(buttonFaceColor());
+    resize(ViewDesignSize);
+}
+
+void TfrmView::placeAtCreation(QSize mainWindowSize)
+{
+    const QRect rect = viewWindowRect(WorkArea(), mainWindowSize, StoredWindowPlaces());
+    resize(rect.size().expandedTo(ViewMinimumSize));
+    move(rect.topLeft());
+}
+
+void TfrmView::enterPlaceholder()
+{
+    m_placeholder = true;
+    setPanelColor(buttonFaceColor());
+    setOuterPanelColor(buttonFaceColor());
+    lblViewing.setLook(placeholderLook(lt::PreviewPrompt(), buttonFaceColor()));
+    pnlViewing->setLabelPosition(QPoint(EdgeWidth, EdgeWidth));
+    stbViewing->setSize(QStringLiteral("0"), QStringLiteral("0"), -1, QString());
+}
+
+void TfrmView::refresh()
+{
+    pnlViewing->setLabelPosition(QPoint(EdgeWidth, EdgeWidth));
+    if (m_placeholder) {
+        lblViewing.setText(QString());
+        m_placeholder = false;
+    }
+    updateStatus();
+    PictureModified = true;
+    pnlViewing->update();
+}
+
+void TfrmView::updateStatus()
+{
+    if (!stbViewing)
+        return;
+    const StatusReadout readout = statusReadout(lblViewing.hasText(), m_placeholder, lblViewing.size(), pnlViewing->size());
+    QString tip;
+    if (readout.indicator >= 0)
+        tip = lt::WholeImageIndication() + lt::NoYes[readout.indicator]() + QStringLiteral(" |");
+    stbViewing->setSize(readout.width, readout.height, readout.indicator, tip);
+}
+
+void TfrmView::applyLanguage()
+{
+    setTitleText(lt::PreviewTitle());
+    stbViewing->setCaptions(lt::PictureHeading(), lt::WidthCaption(), lt::HeightCaption());
+    if (m_placeholder) {
+        lblViewing.setText(lt::PreviewPrompt());
+        pnlViewing->update();
+    } else {
+        updateStatus();
+    }
+}
+
+void TfrmView::setPanelColor(Color color)
+{
+    pnlViewing->setPanelColor(color);
+    lblViewing.setBackground(color);
+}
+
+void TfrmView::setOuterPanelColor(Color color)
+{
+    pnlGeneralPanel->setStyleSheet(QStringLiteral("#pnlGeneralPanel { background-color: %1; }").arg(colorName(color)));
+}
+
+void TfrmView::showHint(const QString& longHint) { stbViewing->showHint(longHint); }
+
+void TfrmView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        hide();
+        event->accept();
+        return;
+    }
+    KitWindow::keyPressEvent(event);
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The view window: the live picture with its size read-out. It owns the preview
+// label, which is the renderer of the picture that Save writes.
+
+#include "kit/KitWindow.h"
+#include "picture/PreviewLabel.h"
+
+class PreviewPanel;
+class QFrame;
+class ViewStatusLine;
+
+class TfrmView : public KitWindow {
+    Q_OBJECT
+public:
+    explicit TfrmView(QWidget* parent = nullptr);
+
+    PreviewLabel lblViewing;
+    // Set by every refresh, cleared once a parameter file has been written.
+    bool PictureModified = false;
+
+    // Places the window at its stored place, or at the top-left corner of the
+    // screen with the room the main window of this outer size leaves.
+    void placeAtCreation(QSize mainWindowSize);
+
+    bool isPlaceholder() const { return m_placeholder; }
+    // Shows the prompt in its design look on button-face panels; the read-out shows 0 x 0.
+    void enterPlaceholder();
+    // The last step of every change: the label back at its corner, the
+    // placeholder state left for good, the read-out updated, PictureModified set.
+    void refresh();
+    void updateStatus();
+    // Caption, status captions and, in the placeholder state, the prompt.
+    void applyLanguage();
+
+    // The colour of the picture panel; the label always takes it as its background.
+    void setPanelColor(Color color);
+    // The colour of the outer panel whose border frames the picture panel.
+    void setOuterPanelColor(Color color);
+    // A non-empty long hint goes to the status line's hint page; empty returns to the info page.
+    void showHint(const QString& longHint);
+
+    PreviewPanel* pnlViewing = nullptr;
+    QFrame* pnlGeneralPanel = nullptr;
+    ViewStatusLine* stbViewing = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool m_placeholder = false;
+};
