@@ -5,6 +5,10 @@
 #include <QTextOption>
 #include <QtMath>
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
 PrefixedLine resolvePrefixes(const QString& line)
 {
     PrefixedLine out;
@@ -44,6 +48,32 @@ QStringList splitLines(const QString& text)
     return lines;
 }
 
+namespace {
+
+constexpr qint64 FixedPointSafeWidth = qint64(1) << 24;
+
+// Width of a very long line measured piece by piece (kerning across the
+// pieces is ignored; it cannot matter at this length).
+qint64 chunkedWidth(const QString& line, const QFontMetrics& metrics, qreal tabStop)
+{
+    constexpr qsizetype Piece = 1024;
+    qreal width = 0;
+    qsizetype start = 0;
+    while (start < line.size()) {
+        const qsizetype tab = line.indexOf(QLatin1Char('\t'), start);
+        const qsizetype end = tab < 0 ? line.size() : tab;
+        for (qsizetype i = start; i < end; i += Piece)
+            width += metrics.horizontalAdvance(line.mid(i, std::min(Piece, end - i)));
+        if (tab < 0)
+            break;
+        width = (std::floor(width / tabStop) + 1) * tabStop;
+        start = tab + 1;
+    }
+    return qint64(std::ceil(width));
+}
+
+}  // namespace
+
 TextBlock::TextBlock(const QString& text, const QFont& font)
 {
     const QFontMetrics metrics(font);
@@ -81,6 +111,10 @@ TextBlock::TextBlock(const QString& text, const QFont& font)
             textLine.setPosition(QPointF(0, 0));
             width = qCeil(textLine.naturalTextWidth());
         }
+        // The layout's fixed-point widths overflow beyond about 2^25 pixels; such
+        // a line cannot become a picture, but its true width must still show.
+        if (qint64(line.display.size()) * metrics.maxWidth() > FixedPointSafeWidth)
+            width = int(std::min<qint64>(chunkedWidth(line.display, metrics, option.tabStopDistance()), INT_MAX / 2));
         layout->endLayout();
         m_lines.push_back({std::move(layout), width});
     }
