@@ -5,6 +5,8 @@
 #include "picture/PictureRenderer.h"
 #include "picture/PreviewLabel.h"
 
+#include "support/QtPrinters.h"
+
 #include <QFontMetrics>
 #include <gtest/gtest.h>
 
