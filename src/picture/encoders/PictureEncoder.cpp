@@ -1,0 +1,18 @@
+#include "picture/encoders/PictureEncoder.h"
+
+#include "picture/encoders/BmpEncoder.h"
+#include "picture/encoders/EncodeError.h"
+#include "picture/encoders/GifEncoder.h"
+#include "picture/encoders/JpegEncoder.h"
+#include "picture/encoders/PngEncoder.h"
+
+void encodePicture(ImageFormat format, const QImage& picture, QIODevice& device)
+{
+    switch (format) {
+    case ImageFormat::Bmp: writeBmp(picture, device); return;
+    case ImageFormat::Gif: writeGif(picture, device); return;
+    case ImageFormat::Jpeg: writeJpeg(picture, device); return;
+    case ImageFormat::Png: writePng(picture, device); return;
+    }
+    throw EncodeError(QStringLiteral("Unknown picture format %1").arg(int(format)));
+}
