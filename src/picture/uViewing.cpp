@@ -27,6 +27,8 @@ TfrmView::TfrmView(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmView"));
     setMinimumSize(ViewMinimumSize);
+    // The preview opens beside the main window without taking the keyboard from it.
+    setAttribute(Qt::WA_ShowWithoutActivating);
 
     auto* column = new QVBoxLayout(clientArea());
     column->setContentsMargins(0, 0, 0, 0);
