@@ -1,0 +1,66 @@
+// The renderer's cost per change: laying the text out and sizing the label
+// (every text or font change), and painting the visible preview panel.
+
+#include "picture/LabelLook.h"
+#include "picture/PreviewLabel.h"
+
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+TextImageParams workload(int lines, int columns, int points)
+{
+    TextImageParams params = initialParams();
+    QStringList rows;
+    for (int i = 0; i < lines; ++i) {
+        QString row;
+        for (int c = 0; c < columns; ++c)
+            row.append(QChar(u'a' + (c + i) % 26));
+        rows.append(row);
+    }
+    params.Text = rows.join(QStringLiteral("\r\n"));
+    params.FontSize = points;
+    params.ShadowSize = 5;
+    return params;
+}
+
+// One change of the text: layout, sizing, then the repaint of a preview panel
+// of the view window's design size.
+void refresh(benchmark::State& state, int lines, int columns, int points)
+{
+    const LabelLook look = lookFromParams(workload(lines, columns, points), 96);
+    QImage panel(565, 338, QImage::Format_RGB32);
+    PreviewLabel label;
+    for (auto _ : state) {
+        label.setLook(look);
+        QPainter painter(&panel);
+        painter.setClipRect(panel.rect());
+        painter.translate(2, 2);
+        label.paint(painter);
+        painter.end();
+        benchmark::DoNotOptimize(panel.bits());
+    }
+    state.counters["width"] = label.width();
+    state.counters["height"] = label.height();
+}
+
+// The whole picture as the export draws it.
+void wholePicture(benchmark::State& state, int lines, int columns, int points)
+{
+    PreviewLabel label;
+    label.setLook(lookFromParams(workload(lines, columns, points), 96));
+    for (auto _ : state) {
+        QImage image = label.toImage();
+        benchmark::DoNotOptimize(image.bits());
+    }
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(refresh, one_line_22pt, 1, 11, 22)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(refresh, ten_lines_40_chars_48pt, 10, 40, 48)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(refresh, two_lines_255pt, 2, 20, 255)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(wholePicture, ten_lines_40_chars_48pt, 10, 40, 48)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(wholePicture, two_lines_255pt, 2, 20, 255)->Unit(benchmark::kMillisecond);
