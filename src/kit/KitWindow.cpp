@@ -1,30 +1,67 @@
 #include "kit/KitWindow.h"
 
+#include "kit/KitTitleBar.h"
 #include "kit/ShowAboutHook.h"
 
 #include <QKeyEvent>
+#include <QSizeGrip>
 #include <QVBoxLayout>
 
+namespace {
+constexpr int CornerGripSize = 16;
+}
+
 KitWindow::KitWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
+    m_titleBar = new KitTitleBar(this);
+    m_layout->addWidget(m_titleBar);
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("clientArea"));
     m_layout->addWidget(m_client, 1);
+    setFrameStyle(m_style);
 }
 
 void KitWindow::setClientSize(QSize size)
 {
-    // The frame around the client area adds nothing yet beyond the window's own border.
-    resize(size);
+    resize(size.width(), size.height() + m_titleBar->height());
 }
 
 void KitWindow::setTitleText(const QString& text)
 {
+    // The window's title is also what the desktop shows for it (task bar);
+    // the title bar paints it.
     setWindowTitle(text);
+}
+
+void KitWindow::setFrameStyle(const KitFrameStyle& style)
+{
+    m_style = style;
+    const int oldBarHeight = m_titleBar->height();
+    m_titleBar->setGradientStart(style.gradientStart);
+    m_titleBar->setCaptionColor(style.captionColor);
+    m_titleBar->setCaptionFont(style.captionFont);
+    m_titleBar->setMinimizeButton(style.minimizeButton);
+    m_titleBar->setMenuVariant(style.menuVariant);
+    m_titleBar->setCloseCommand(style.closeCommand);
+    const int grown = m_titleBar->height() - oldBarHeight;
+    // Only a size someone set is kept up: an unsized window still takes its
+    // natural size when first shown.
+    if (grown != 0 && testAttribute(Qt::WA_Resized))
+        resize(width(), height() + grown);
+    updateCornerGrip();
+}
+
+KitFrameStyle KitWindow::frameStyle() const
+{
+    // The menu may have been trimmed since through the window-menu helpers.
+    KitFrameStyle style = m_style;
+    style.menuVariant = m_titleBar->menuVariant();
+    style.closeCommand = m_titleBar->hasCloseCommand();
+    return style;
 }
 
 void KitWindow::keyPressEvent(QKeyEvent* event)
@@ -35,4 +72,39 @@ void KitWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void KitWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    updateCornerGrip();
+}
+
+void KitWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_cornerGrip)
+        m_cornerGrip->move(width() - m_cornerGrip->width(), height() - m_cornerGrip->height());
+}
+
+void KitWindow::updateCornerGrip()
+{
+    if (!m_style.resizable) {
+        if (m_cornerGrip)
+            m_cornerGrip->hide();
+        return;
+    }
+    if (!m_cornerGrip) {
+        // A window that brings its own grip (the view window's status line)
+        // keeps it as the only one.
+        const auto grips = findChildren<QSizeGrip*>();
+        if (!grips.isEmpty() || !isVisible())
+            return;
+        m_cornerGrip = new QSizeGrip(this);
+        m_cornerGrip->setObjectName(QStringLiteral("kitSizeGrip"));
+        m_cornerGrip->setFixedSize(CornerGripSize, CornerGripSize);
+    }
+    m_cornerGrip->move(width() - m_cornerGrip->width(), height() - m_cornerGrip->height());
+    m_cornerGrip->show();
+    m_cornerGrip->raise();
 }

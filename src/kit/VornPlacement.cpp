@@ -5,6 +5,8 @@
 
 QRect WorkArea()
 {
+    // Asked afresh at every call: screens come and go while the program runs,
+    // and without any screen every window is kept at the origin.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         return screen->availableGeometry();
     return QRect(0, 0, 0, 0);
@@ -36,7 +38,9 @@ QPoint PlaceOnWorkArea(const QRect& workArea, int width, int height, int horizon
 
 QPoint PlaceOverOwner(const QRect& workArea, const OwnerRect& owner, int width, int height)
 {
-    if (owner.height < height || owner.width < width)
+    // A height of 0 is how callers say "no owner"; it must not place the window
+    // over a rectangle of -1s even when the window itself has no height.
+    if (owner.height == 0 || owner.height < height || owner.width < width)
         return PlaceOnWorkArea(workArea, width, height, PlaceCenter, PlaceCenter);
     return {owner.left + (owner.width - width) / 2, owner.top + (owner.height - height) / 2};
 }
