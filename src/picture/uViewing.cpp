@@ -2,7 +2,9 @@
 
 #include "app/uData.h"
 #include "kit/VornPlacement.h"
+#include "localisation/LanguageState.h"
 #include "localisation/VornLanguageEx.h"
+#include "picture/PictureExport.h"
 #include "picture/PreviewPanel.h"
 #include "picture/StatusReadout.h"
 #include "picture/ViewPlacement.h"
@@ -116,6 +118,13 @@ void TfrmView::setPanelColor(Color color)
 void TfrmView::setOuterPanelColor(Color color)
 {
     pnlGeneralPanel->setStyleSheet(QStringLiteral("#pnlGeneralPanel { background-color: %1; }").arg(colorName(color)));
+}
+
+ExportFileNames TfrmView::exportPicture(const TextImageParams& params, const QString& baseName, ImageFormat format)
+{
+    const ExportFileNames names = ::exportPicture(lblViewing, params, baseName, format, CurrentLanguage());
+    PictureModified = false;
+    return names;
 }
 
 void TfrmView::showHint(const QString& longHint) { stbViewing->showHint(longHint); }

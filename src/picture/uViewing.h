@@ -3,6 +3,7 @@
 // label, which is the renderer of the picture that Save writes.
 
 #include "kit/KitWindow.h"
+#include "picture/ParameterFile.h"
 #include "picture/PreviewLabel.h"
 
 class PreviewPanel;
@@ -36,6 +37,10 @@ public:
     void setPanelColor(Color color);
     // The colour of the outer panel whose border frames the picture panel.
     void setOuterPanelColor(Color color);
+    // Writes the picture and its parameter file (see exportPicture) and clears
+    // PictureModified once both are written; an error leaves it set and passes on.
+    ExportFileNames exportPicture(const TextImageParams& params, const QString& baseName, ImageFormat format);
+
     // A non-empty long hint goes to the status line's hint page; empty returns to the info page.
     void showHint(const QString& longHint);
 

@@ -1,0 +1,140 @@
+// The export end to end: both files on disk, decodable, exactly the rendered
+// picture, and the failure rules.
+
+#include "localisation/LanguageState.h"
+#include "picture/LabelLook.h"
+#include "picture/encoders/EncodeError.h"
+#include "picture/uViewing.h"
+#include "support/QtPrinters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Export : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        params = initialParams();
+        params.Text = QStringLiteral("Hello\r\nworld");
+        params.ShadowSize = 3;
+        params.FontName = QStringLiteral("DejaVu Sans");
+        view.lblViewing.setLook(lookFromParams(params, 96));
+        view.PictureModified = true;
+    }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+    TextImageParams params;
+    TfrmView view;
+};
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+TEST_F(Export, WritesBothFilesAndClearsModified)
+{
+    const ExportFileNames names = view.exportPicture(params, path(QStringLiteral("Hello")), ImageFormat::Gif);
+    EXPECT_EQ(names.picture, path(QStringLiteral("Hello.gif")));
+    EXPECT_EQ(names.parameters, path(QStringLiteral("Hello-GIF.glm")));
+    EXPECT_FALSE(view.PictureModified);
+    const QImage decoded(names.picture);
+    EXPECT_EQ(decoded.size(), view.lblViewing.size());
+    EXPECT_EQ(readAll(names.parameters),
+              parameterFileBytes(parameterFileLines(params, view.lblViewing.size(), CurrentLanguage())));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);  // no temporary file left behind
+}
+
+TEST_F(Export, EveryFormatDecodesToThePreviewPicture)
+{
+    const QImage rendered = view.lblViewing.toImage().convertToFormat(QImage::Format_RGB32);
+    for (ImageFormat format : {ImageFormat::Bmp, ImageFormat::Gif, ImageFormat::Jpeg, ImageFormat::Png}) {
+        const ExportFileNames names = view.exportPicture(params, path(QStringLiteral("pic")), format);
+        const QImage decoded = QImage(names.picture).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(decoded.size(), rendered.size()) << int(format);
+        if (format == ImageFormat::Bmp || format == ImageFormat::Png) {
+            EXPECT_EQ(decoded, rendered) << int(format);
+        }
+        EXPECT_TRUE(QFile::exists(names.parameters));
+    }
+}
+
+TEST_F(Export, NamesWithSpacesCyrillicAndDotsReachTheDisk)
+{
+    QDir(dir.path()).mkdir(QStringLiteral("my.pics"));
+    const QString base = path(QStringLiteral("my.pics/Привет мир.v2."));
+    const ExportFileNames names = view.exportPicture(params, base, ImageFormat::Png);
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("my.pics/Привет мир.v2.png"))));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("my.pics/Привет мир.v2-PNG.glm"))));
+    EXPECT_EQ(names.picture, path(QStringLiteral("my.pics/Привет мир.v2.png")));
+}
+
+TEST_F(Export, RefusesWhatCannotBeSavedAndKeepsModified)
+{
+    struct Case {
+        const char* why;
+        QString base;
+        QString text;
+    };
+    const Case cases[] = {
+        {"missing folder", path(QStringLiteral("no/such/folder/x")), params.Text},
+        {"a file where a folder should be", path(QStringLiteral("blocker/x")), params.Text},
+        {"a base that names a folder", path(QStringLiteral("sub/")), params.Text},
+        {"empty text", path(QStringLiteral("empty")), QString()},
+    };
+    QFile blocker(path(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    for (const Case& c : cases) {
+        TextImageParams p = params;
+        p.Text = c.text;
+        EXPECT_THROW(view.exportPicture(p, c.base, ImageFormat::Png), EncodeError) << c.why;
+        EXPECT_TRUE(view.PictureModified) << c.why;
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{QStringLiteral("blocker")});
+}
+
+TEST_F(Export, ReadOnlyPictureIsNotReplacedAndNoParameterFileIsWritten)
+{
+    const QString picture = path(QStringLiteral("locked.gif"));
+    QFile file(picture);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("old");
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+
+    EXPECT_THROW(view.exportPicture(params, path(QStringLiteral("locked")), ImageFormat::Gif), EncodeError);
+    EXPECT_EQ(readAll(picture), QByteArray("old"));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("locked-GIF.glm"))));
+    EXPECT_TRUE(view.PictureModified);
+}
+
+TEST_F(Export, ParameterFileFailureKeepsModified)
+{
+    // A folder in the way of the parameter file: the picture is written, the export still fails.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("blocked-PNG.glm")));
+    EXPECT_THROW(view.exportPicture(params, path(QStringLiteral("blocked")), ImageFormat::Png), EncodeError);
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("blocked.png"))));
+    EXPECT_TRUE(view.PictureModified);
+}
+
+TEST_F(Export, PictureTooLargeToAllocateIsRefused)
+{
+    TextImageParams huge = params;
+    huge.Text = QString(20'000, QLatin1Char('W'));
+    huge.FontSize = 255;
+    view.lblViewing.setLook(lookFromParams(huge, 96));
+    EXPECT_THROW(view.exportPicture(huge, path(QStringLiteral("huge")), ImageFormat::Png), EncodeError);
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
