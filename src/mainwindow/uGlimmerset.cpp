@@ -3,7 +3,18 @@
 #include "app/uData.h"
 #include "kit/VornPlacement.h"
 #include "localisation/VornLanguageEx.h"
+#include "mainwindow/ColorBox.h"
+#include "mainwindow/ColorDialogRun.h"
+#include "mainwindow/ControlLook.h"
+#include "mainwindow/FlagGuard.h"
+#include "mainwindow/FontControls.h"
+#include "mainwindow/FontNameBox.h"
+#include "mainwindow/GroupPanel.h"
+#include "mainwindow/HintRelay.h"
+#include "mainwindow/ShadowControls.h"
+#include "mainwindow/SizeEdit.h"
 #include "picture/LabelLook.h"
+#include "picture/PreviewPanel.h"
 #include "picture/ScreenMetrics.h"
 #include "picture/uViewing.h"
 #include "viewers/uTexting.h"
@@ -11,28 +22,35 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextDocument>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
-// Holds a guard flag for the length of a scope, also when the scope ends by an error.
-class FlagGuard {
-public:
-    explicit FlagGuard(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~FlagGuard() { m_flag = false; }
-    FlagGuard(const FlagGuard&) = delete;
-    FlagGuard& operator=(const FlagGuard&) = delete;
-
-private:
-    bool& m_flag;
-};
+// Places in the main panel, which fills the client area; its border is 5
+// pixels inside the 1-pixel line under the menu.
+constexpr int PanelLeft = 6;
+constexpr int PanelWidth = 454;
+constexpr QRect MemoPlace{PanelLeft, 6, PanelWidth, 72};
+constexpr int Spacer = 13;
+constexpr QRect TextPlace{PanelLeft, MemoPlace.bottom() + 1 + Spacer, PanelWidth, 186};
+constexpr int LowerTop = TextPlace.bottom() + 1 + Spacer;
+constexpr QRect ShadowPlace{PanelLeft, LowerTop, 222, 154};
+constexpr QRect BackgroundPlace{PanelLeft + PanelWidth - 222, LowerTop, 222, 124};
+constexpr QRect BottomPlace{BackgroundPlace.left(), BackgroundPlace.bottom() + 1, 222, 31};
+constexpr QRect FontColorPlace{PanelWidth - 5 - 215, 52, 215, 128};
+constexpr int ButtonHeight = 25;
+constexpr int ButtonGap = 5;
 
 // The memo's text with its lines joined by CR LF, every character as typed.
 QString memoText(const QPlainTextEdit& memo)
 {
-    QString text = memo.document()->toRawText();
+    const QString text = memo.document()->toRawText();
     QString joined;
     joined.reserve(text.size() + text.size() / 16);
     for (QChar c : text) {
@@ -44,6 +62,39 @@ QString memoText(const QPlainTextEdit& memo)
     return joined;
 }
 
+GroupPanel* parameterGroup(const char* name, QWidget* parent, QRect place)
+{
+    auto* group = new GroupPanel(QString::fromLatin1(name), pixelFont(QStringLiteral("Tahoma"), 13, true),
+                                 QColor(0x80, 0x00, 0x80), parent);
+    group->setGeometry(place);
+    return group;
+}
+
+// The inner panel of a group: bottom-aligned, shorter by the edge width.
+QWidget* innerPanel(const char* name, GroupPanel* group, int height)
+{
+    auto* panel = new QWidget(group);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setAccessibleName(QString::fromLatin1(name));
+    panel->setGeometry(EdgeWidth, group->height() - EdgeWidth - height, group->width() - 2 * EdgeWidth, height);
+    return panel;
+}
+
+QPushButton* hoverButton(const char* name, const QIcon& picture, const char* color, const char* hoverColor, QWidget* parent)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setIcon(picture);
+    button->setIconSize(QSize(16, 16));
+    button->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11, true));
+    button->setStyleSheet(QStringLiteral("QPushButton { color: %1; } QPushButton:hover { color: %2; } "
+                                         "QPushButton:disabled { color: gray; }")
+                              .arg(QLatin1String(color), QLatin1String(hoverColor)));
+    button->setFocusPolicy(Qt::TabFocus);
+    setClickCursor(button);
+    return button;
+}
+
 }  // namespace
 
 TfrmGlm::TfrmGlm(QWidget* parent)
@@ -52,48 +103,156 @@ TfrmGlm::TfrmGlm(QWidget* parent)
     setObjectName(QStringLiteral("frmGlm"));
     setAccessibleName(ProductName);
     m_params = initialParams();
+    ColorDialog = [this](Color start) { return runColorDialog(this, start); };
 
-    QFont windowFont(QStringLiteral("MS Sans Serif"));
-    windowFont.setPixelSize(11);
-    clientArea()->setFont(windowFont);
-
-    auto* mainPanel = new QVBoxLayout(clientArea());
-    mainPanel->setContentsMargins(5, 5, 5, 5);
-    mainPanel->setSpacing(0);
-
-    Memo = new QPlainTextEdit(clientArea());
-    Memo->setObjectName(QStringLiteral("Memo"));
-    Memo->setAccessibleName(QStringLiteral("Memo"));
-    Memo->setFixedHeight(72);
-    Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo->setTabChangesFocus(false);
-    Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont memoFont(QStringLiteral("Tahoma"));
-    memoFont.setPixelSize(13);
-    Memo->setFont(memoFont);
-    Memo->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; color: black; }"));
-    mainPanel->addWidget(Memo);
-    mainPanel->addStretch(1);
-    connect(Memo, &QPlainTextEdit::textChanged, this, &TfrmGlm::MemoChange);
-
+    mnOpen = new QAction(this);
+    mnOpen->setObjectName(QStringLiteral("mnOpen"));
+    mnOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     mnSave = new QAction(this);
     mnSave->setObjectName(QStringLiteral("mnSave"));
+    mnSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnSave->setEnabled(false);
     mnClear = new QAction(this);
     mnClear->setObjectName(QStringLiteral("mnClear"));
     mnClear->setEnabled(false);
-    connect(mnClear, &QAction::triggered, Memo, &QPlainTextEdit::clear);
     mnInitial = new QAction(this);
     mnInitial->setObjectName(QStringLiteral("mnInitial"));
     mnInitial->setEnabled(false);
-    connect(mnInitial, &QAction::triggered, this, &TfrmGlm::mnInitialClick);
 
-    setTitleText(lt::ProgramTitle());
+    buildControls();
+    connectHandlers();
+    ApplyMainWindowLanguage();
+
+    // The hint of the control under the mouse goes to the preview's status line.
+    applyTooltipLook();
+    m_hints = std::make_unique<HintRelay>([this](const QString& longHint) { showHint(longHint); });
+
     setClientSize(DesignClientSize);
     setFixedSize(size());
     const QPoint place = PlaceOnWorkArea(WorkArea(), frameGeometry().width(), frameGeometry().height(), PlaceRight, PlaceBottom);
     move(place);
+}
+
+TfrmGlm::~TfrmGlm() = default;
+
+void TfrmGlm::buildControls()
+{
+    clientArea()->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
+
+    auto* column = new QVBoxLayout(clientArea());
+    column->setContentsMargins(0, 0, 0, 0);
+    pnlMain = new QWidget(clientArea());
+    pnlMain->setObjectName(QStringLiteral("pnlMain"));
+    pnlMain->setAccessibleName(QStringLiteral("pnlMain"));
+    pnlMain->setFixedSize(DesignClientSize);
+    column->addWidget(pnlMain);
+
+    auto* menuLine = new QFrame(pnlMain);
+    menuLine->setObjectName(QStringLiteral("bvlMenu"));
+    menuLine->setFrameStyle(QFrame::HLine | QFrame::Raised);
+    menuLine->setGeometry(0, 0, DesignClientSize.width(), 1);
+
+    Memo = new QPlainTextEdit(pnlMain);
+    Memo->setObjectName(QStringLiteral("Memo"));
+    Memo->setAccessibleName(QStringLiteral("Memo"));
+    Memo->setGeometry(MemoPlace);
+    Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo->setTabChangesFocus(false);
+    Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo->setFont(pixelFont(QStringLiteral("Tahoma"), 13));
+    QPalette memoPalette = Memo->palette();
+    memoPalette.setColor(QPalette::Base, Qt::white);
+    memoPalette.setColor(QPalette::Text, Qt::black);
+    Memo->setPalette(memoPalette);
+    Memo->setContextMenuPolicy(Qt::NoContextMenu);
+
+    grbText = new GroupPanel(QStringLiteral("grbText"), pixelFont(QStringLiteral("Times New Roman"), 16, true),
+                             QColor(0x00, 0x00, 0xFF), pnlMain);
+    grbText->setGeometry(TextPlace);
+    font = new FontControls(grbText, this);
+
+    grbFontColor = parameterGroup("grbFontColor", grbText, FontColorPlace);
+    pnlFontColor = innerPanel("pnlFontColor", grbFontColor, ColorEditor::RowHeight + ColorEditor::ScrollBlockHeight);
+    m_fgEditor = new ColorEditor(ColorEditorKind::Text, grbFontColor, pnlFontColor, 0);
+
+    grbShadow = parameterGroup("grbShadow", pnlMain, ShadowPlace);
+    pnlShadow = innerPanel("pnlShadow", grbShadow, 2 * ShadowControls::RowHeight + ColorEditor::ScrollBlockHeight);
+    shadow = new ShadowControls(pnlShadow);
+    m_swEditor = new ColorEditor(ColorEditorKind::Shadow, grbShadow, pnlShadow, ShadowControls::RowHeight);
+    m_swEditor->setEditorVisible(false);
+
+    grbBackground = parameterGroup("grbBackground", pnlMain, BackgroundPlace);
+    pnlBackground = innerPanel("pnlBackground", grbBackground, ColorEditor::RowHeight + ColorEditor::ScrollBlockHeight);
+    m_bgEditor = new ColorEditor(ColorEditorKind::Background, grbBackground, pnlBackground, 0);
+
+    // Each list starts on its initial colour.
+    for (ColorEditor* editor : {m_fgEditor, m_bgEditor, m_swEditor}) {
+        editor->list->fill(-1);
+        editor->list->selectColor(colorField(editor->kind()));
+    }
+
+    buildBottomRow();
+}
+
+void TfrmGlm::buildBottomRow()
+{
+    pnlBottom = new QWidget(pnlMain);
+    pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
+    pnlBottom->setAccessibleName(QStringLiteral("pnlBottom"));
+    pnlBottom->setGeometry(BottomPlace);
+
+    // The Open button sits between two 2-pixel bevels.
+    auto* openFrame = new QFrame(pnlBottom);
+    openFrame->setObjectName(QStringLiteral("pnlOpen"));
+    openFrame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    openFrame->setLineWidth(2);
+    openFrame->setGeometry(0, (BottomPlace.height() - 26) / 2, 27, 26);
+    btnOpen = new QToolButton(openFrame);
+    btnOpen->setObjectName(QStringLiteral("btnOpen"));
+    btnOpen->setAutoRaise(true);
+    btnOpen->setIcon(menuPicture(8, QStringLiteral("open")));
+    btnOpen->setIconSize(QSize(16, 16));
+    btnOpen->setGeometry(2, 2, 23, 22);
+    btnOpen->setFocusPolicy(Qt::NoFocus);
+    setClickCursor(btnOpen);
+
+    pnlButtons = new QWidget(pnlBottom);
+    pnlButtons->setObjectName(QStringLiteral("pnlButtons"));
+    pnlButtons->setAccessibleName(QStringLiteral("pnlButtons"));
+    btnSave = hoverButton("btnSave", menuPicture(9, QStringLiteral("save")), "blue", "teal", pnlButtons);
+    btnSave->setEnabled(false);
+    btnExit = hoverButton("btnExit", menuPicture(2, QStringLiteral("exit")), "red", "fuchsia", pnlButtons);
+}
+
+void TfrmGlm::connectHandlers()
+{
+    connect(Memo, &QPlainTextEdit::textChanged, this, &TfrmGlm::MemoChange);
+    connect(mnClear, &QAction::triggered, Memo, &QPlainTextEdit::clear);
+    connect(mnInitial, &QAction::triggered, this, &TfrmGlm::mnInitialClick);
+    connect(btnOpen, &QToolButton::clicked, mnOpen, &QAction::trigger);
+    connect(btnSave, &QPushButton::clicked, mnSave, &QAction::trigger);
+    connect(mnSave, &QAction::changed, btnSave, [this] { btnSave->setEnabled(mnSave->isEnabled()); });
+    connect(btnExit, &QPushButton::clicked, this, &TfrmGlm::ExitClick);
+
+    connect(font, &FontControls::fontsViewerRequested, this, &TfrmGlm::mnFontsClick);
+    connect(font, &FontControls::fontNameChosen, this, &TfrmGlm::cmbFontNameChange);
+    connect(font->edSize, &QLineEdit::textChanged, this, &TfrmGlm::EditChange);
+    connect(font->edSize, &SizeEdit::enterPressed, Memo, [this] { Memo->setFocus(); });
+    connect(font, &FontControls::sizeUp, this, &TfrmGlm::btnSizeTopClick);
+    connect(font, &FontControls::sizeDown, this, &TfrmGlm::btnSizeBottomClick);
+    connect(font, &FontControls::styleClicked, this, &TfrmGlm::btnStyleClick);
+    connect(font, &FontControls::alignmentClicked, this, &TfrmGlm::btnAlignmentClick);
+    connect(font, &FontControls::charsetChosen, this, &TfrmGlm::cmbCharsetChange);
+
+    connect(m_fgEditor, &ColorEditor::listChosen, this, &TfrmGlm::clbFG_ColorChange);
+    connect(m_bgEditor, &ColorEditor::listChosen, this, &TfrmGlm::clbBG_ColorChange);
+    connect(m_swEditor, &ColorEditor::listChosen, this, &TfrmGlm::clbSW_ColorChange);
+    connect(m_fgEditor, &ColorEditor::scrollMoved, this, &TfrmGlm::scbFG_Change);
+    connect(m_bgEditor, &ColorEditor::scrollMoved, this, &TfrmGlm::scbBG_Change);
+    connect(m_swEditor, &ColorEditor::scrollMoved, this, &TfrmGlm::scbSW_Change);
+
+    connect(shadow, &ShadowControls::parametersChosen, this, &TfrmGlm::ShadowParametersChange);
 }
 
 void TfrmGlm::setCompanions(TfrmView* view, TfrmText* text)
@@ -102,11 +261,42 @@ void TfrmGlm::setCompanions(TfrmView* view, TfrmText* text)
     m_text = text;
 }
 
+ColorEditor* TfrmGlm::colorEditor(ColorEditorKind kind) const
+{
+    switch (kind) {
+    case ColorEditorKind::Text: return m_fgEditor;
+    case ColorEditorKind::Background: return m_bgEditor;
+    case ColorEditorKind::Shadow: return m_swEditor;
+    }
+    return m_fgEditor;
+}
+
 bool TfrmGlm::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
         FormActivate();
     return KitWindow::event(event);
+}
+
+void TfrmGlm::showEvent(QShowEvent* event)
+{
+    KitWindow::showEvent(event);
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        FormShow();
+    }
+}
+
+void TfrmGlm::FormShow()
+{
+    setTitleText(lt::ProgramTitle());
+    font->widenCharsetList();
+    shadow->adjustAtFirstShow();
+    for (ColorEditor* editor : {m_fgEditor, m_bgEditor, m_swEditor}) {
+        editor->adjustAtFirstShow();
+        // FormReady is still false: the scroll bars' change events do nothing.
+        editor->setColor(colorField(editor->kind()));
+    }
 }
 
 void TfrmGlm::FormActivate()
@@ -121,58 +311,7 @@ void TfrmGlm::FormActivate()
         QCoreApplication::processEvents();
         m_view->applyLanguage();
     }
-    // Showing the preview may have taken the activation; the user types here.
-    activateWindow();
     Memo->setFocus();
-}
-
-void TfrmGlm::applyInitialToPreview()
-{
-    if (!m_view)
-        return;
-    m_view->setOuterPanelColor(m_params.BackgroundColor);
-    m_view->setPanelColor(m_params.BackgroundColor);
-    PreviewLabel& label = m_view->lblViewing;
-    label.setFont(pictureFont(m_params, screenDotsPerInch()));
-    label.setFontColor(m_params.FontColor);
-    label.setAlignment(m_params.Alignment);
-    label.setShadowColor(m_params.ShadowColor);
-    label.setShadowSize(m_params.ShadowSize);
-    label.setShadowPos(m_params.ShadowPos);
-    m_view->refresh();
-}
-
-void TfrmGlm::mnInitialClick()
-{
-    if (Resetting)
-        return;
-    {
-        FlagGuard resetting(Resetting);
-        const QString text = m_params.Text;
-        m_params = initialParams();
-        m_params.Text = text;  // the text belongs to the memo and stays
-        applyInitialToPreview();
-    }
-    mnInitial->setEnabled(false);
-    Memo->setFocus();
-}
-
-void TfrmGlm::MemoChange()
-{
-    if (!FormReady || Resetting || Updating)
-        return;
-    FlagGuard updating(Updating);
-    const QString text = memoText(*Memo);
-    const bool hasText = !text.isEmpty();
-    mnClear->setEnabled(hasText);
-    mnSave->setEnabled(hasText);
-    if (m_view && m_view->isPlaceholder())
-        mnInitialClick();
-    m_params.Text = text;
-    if (m_view) {
-        m_view->lblViewing.setText(text);
-        m_view->refresh();
-    }
 }
 
 void TfrmGlm::closeEvent(QCloseEvent* event)
@@ -183,4 +322,132 @@ void TfrmGlm::closeEvent(QCloseEvent* event)
     if (m_text)
         m_text->hide();
     event->accept();
+}
+
+void TfrmGlm::ExitClick() { close(); }
+
+bool TfrmGlm::inPlaceholder() const { return m_view && m_view->isPlaceholder(); }
+
+void TfrmGlm::finishEditing(bool focusMemo)
+{
+    mnInitial->setEnabled(true);
+    if (focusMemo)
+        Memo->setFocus();
+}
+
+void TfrmGlm::showHint(const QString& longHint)
+{
+    if (m_view && FormReady)
+        m_view->showHint(longHint);
+}
+
+Color& TfrmGlm::colorField(ColorEditorKind kind)
+{
+    switch (kind) {
+    case ColorEditorKind::Text: return m_params.FontColor;
+    case ColorEditorKind::Background: return m_params.BackgroundColor;
+    case ColorEditorKind::Shadow: return m_params.ShadowColor;
+    }
+    return m_params.FontColor;
+}
+
+void TfrmGlm::applyColorToPreview(ColorEditorKind kind)
+{
+    if (!m_view)
+        return;
+    const Color color = colorField(kind);
+    switch (kind) {
+    case ColorEditorKind::Text: m_view->lblViewing.setFontColor(color); break;
+    case ColorEditorKind::Background: m_view->setPanelColor(color); break;
+    case ColorEditorKind::Shadow: m_view->lblViewing.setShadowColor(color); break;
+    }
+}
+
+void TfrmGlm::applyFontToPreview()
+{
+    if (m_view)
+        m_view->lblViewing.setFont(pictureFont(m_params, screenDotsPerInch()));
+}
+
+void TfrmGlm::refreshPreview()
+{
+    if (m_view)
+        m_view->refresh();
+}
+
+void TfrmGlm::repaintPreview()
+{
+    if (m_view)
+        m_view->pnlViewing->update();
+}
+
+void TfrmGlm::mnInitialClick()
+{
+    if (Resetting)
+        return;
+    {
+        FlagGuard resetting(Resetting);
+        font->cmbFontName->selectName(QStringLiteral("Tahoma"));
+        font->pressStyleButtons(0);
+        font->pressAlignment(int(TextAlignment::Left));
+        font->cmbCharset->setCurrentIndex(DefaultCharsetIndex);
+
+        const TextImageParams initial = initialParams();
+        m_params.FontName = initial.FontName;
+        m_params.FontSize = initial.FontSize;
+        m_params.FontStyle = initial.FontStyle;
+        m_params.Alignment = initial.Alignment;
+        m_params.FontCharset = initial.FontCharset;
+        m_params.ShadowSize = initial.ShadowSize;
+        m_params.ShadowPos = initial.ShadowPos;
+        // The lists, the scroll bars and their read-outs all show the initial colours.
+        m_params.FontColor = initial.FontColor;
+        SetColorEditor(ColorEditorKind::Text, initial.FontColor);
+        m_params.BackgroundColor = initial.BackgroundColor;
+        SetColorEditor(ColorEditorKind::Background, initial.BackgroundColor);
+
+        shadow->cmbShadow_Size->setCurrentIndex(0);
+        shadow->cmbShadow_Pos->setVisible(false);
+        shadow->cmbShadow_Pos->setCurrentIndex(0);
+        m_params.ShadowColor = initial.ShadowColor;
+        SetColorEditor(ColorEditorKind::Shadow, initial.ShadowColor);
+        m_swEditor->setEditorVisible(false);
+
+        if (m_view) {
+            m_view->setOuterPanelColor(initial.BackgroundColor);
+            m_view->setPanelColor(initial.BackgroundColor);
+            PreviewLabel& label = m_view->lblViewing;
+            label.setFont(pictureFont(m_params, screenDotsPerInch()));
+            label.setFontColor(m_params.FontColor);
+            label.setAlignment(m_params.Alignment);
+        }
+        font->edSize->setText(QString::number(initial.FontSize));
+        font->edSize->tag = initial.FontSize;
+        if (m_view) {
+            PreviewLabel& label = m_view->lblViewing;
+            label.setShadowColor(m_params.ShadowColor);
+            label.setShadowSize(m_params.ShadowSize);
+            label.setShadowPos(m_params.ShadowPos);
+        }
+        refreshPreview();
+    }
+    mnInitial->setEnabled(false);
+    Memo->setFocus();
+}
+
+void TfrmGlm::MemoChange()
+{
+    if (ignoresEvents())
+        return;
+    FlagGuard updating(Updating);
+    const QString text = memoText(*Memo);
+    const bool hasText = !text.isEmpty();
+    mnClear->setEnabled(hasText);
+    mnSave->setEnabled(hasText);
+    if (inPlaceholder())
+        mnInitialClick();
+    m_params.Text = text;
+    if (m_view)
+        m_view->lblViewing.setText(text);
+    refreshPreview();
 }

@@ -1,12 +1,30 @@
 #pragma once
 // The main window: the memo with the picture text and the controls that edit
 // the one set of picture parameters. Every change goes straight to the preview.
+//
+// Every editing handler follows one protocol: nothing happens before the first
+// activation (FormReady) or while the initial values are applied (Resetting)
+// or while another handler applies its change (Updating); the first change
+// applies the initial values once and keeps the user's new value; the value is
+// stored, applied to the preview label and the preview refreshed.
 
 #include "kit/KitWindow.h"
+#include "mainwindow/ColorEditor.h"
 #include "picture/TextImageParams.h"
 
+#include <functional>
+#include <memory>
+#include <optional>
+
+class FontControls;
+class GroupPanel;
+class HintRelay;
 class QAction;
+class QFrame;
 class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+class ShadowControls;
 class TfrmText;
 class TfrmView;
 
@@ -16,6 +34,7 @@ public:
     static constexpr QSize DesignClientSize{466, 451};
 
     explicit TfrmGlm(QWidget* parent = nullptr);
+    ~TfrmGlm() override;
 
     // The view window and the text viewer, created after this window.
     void setCompanions(TfrmView* view, TfrmText* text);
@@ -31,25 +50,101 @@ public:
     // Held while one handler applies its change.
     bool Updating = false;
 
+    // The control tree.
+    QWidget* pnlMain = nullptr;
     QPlainTextEdit* Memo = nullptr;
+    GroupPanel* grbText = nullptr;
+    FontControls* font = nullptr;
+    GroupPanel* grbFontColor = nullptr;
+    QWidget* pnlFontColor = nullptr;
+    GroupPanel* grbShadow = nullptr;
+    QWidget* pnlShadow = nullptr;
+    ShadowControls* shadow = nullptr;
+    GroupPanel* grbBackground = nullptr;
+    QWidget* pnlBackground = nullptr;
+    QWidget* pnlBottom = nullptr;
+    QToolButton* btnOpen = nullptr;
+    QWidget* pnlButtons = nullptr;
+    QPushButton* btnSave = nullptr;
+    QPushButton* btnExit = nullptr;
+
+    // Commands the buttons share with the menu.
+    QAction* mnOpen = nullptr;
     QAction* mnSave = nullptr;
     QAction* mnClear = nullptr;
     QAction* mnInitial = nullptr;
 
-    // Applies the initial values to the parameters and the preview, then refreshes.
+    ColorEditor* colorEditor(ColorEditorKind kind) const;
+
+    // Runs the colour dialog modally from a starting colour: the chosen colour,
+    // or nothing when the user cancels.
+    std::function<std::optional<Color>(Color start)> ColorDialog;
+    // Shows the fonts viewer with this index of the font-name list marked; the
+    // index the user chose, or -1. Until a viewer is given, nothing opens.
+    std::function<int(int currentIndex)> FontsViewer;
+
+    // The first activation: the preview shows its placeholder, the memo gets the focus.
+    void FormActivate();
+
+    // Applies the initial values to the parameters, the controls and the preview.
     void mnInitialClick();
     void MemoChange();
+    void cmbFontNameChange();
+    void mnFontsClick();
+    void EditChange();
+    void btnSizeTopClick();
+    void btnSizeBottomClick();
+    void btnStyleClick();
+    void btnAlignmentClick(int tag);
+    void cmbCharsetChange();
+    void clbFG_ColorChange();
+    void clbBG_ColorChange();
+    void clbSW_ColorChange();
+    void scbFG_Change();
+    void scbBG_Change();
+    void scbSW_Change();
+    void ShadowParametersChange();
+    void ExitClick();
+
+    void SetColorEditor(ColorEditorKind kind, Color color);
+    void ColorFromScrollBars(ColorEditorKind kind);
+
+    // Puts the texts of the interface language on every control and, once the
+    // window is ready, on the preview.
+    void ApplyMainWindowLanguage();
 
 protected:
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void FormActivate();
-    void applyInitialToPreview();
+    void buildControls();
+    void buildBottomRow();
+    void connectHandlers();
+    void FormShow();
+
+    bool ignoresEvents() const { return !FormReady || Resetting || Updating; }
+    bool inPlaceholder() const;
+    // The end of an editing handler: Initial enabled, the focus to the memo if asked.
+    void finishEditing(bool focusMemo);
+
+    Color& colorField(ColorEditorKind kind);
+    void applyColorToPreview(ColorEditorKind kind);
+    void applyFontToPreview();
+    void refreshPreview();
+    void repaintPreview();
+    void colorListChange(ColorEditorKind kind);
+    void colorScrollChange(ColorEditorKind kind);
+    void showHint(const QString& longHint);
 
     TextImageParams m_params;
     TfrmView* m_view = nullptr;
     TfrmText* m_text = nullptr;
+    ColorEditor* m_fgEditor = nullptr;
+    ColorEditor* m_bgEditor = nullptr;
+    ColorEditor* m_swEditor = nullptr;
+    std::unique_ptr<HintRelay> m_hints;
     bool m_activatedOnce = false;
+    bool m_shownOnce = false;
 };

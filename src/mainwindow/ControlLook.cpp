@@ -1,0 +1,54 @@
+#include "mainwindow/ControlLook.h"
+
+#include <QPalette>
+#include <QWidget>
+
+QColor toQColor(Color color) { return QColor(redOf(color), greenOf(color), blueOf(color)); }
+
+QFont pixelFont(const QString& family, int pixels, bool bold, bool italic)
+{
+    QFont font(family);
+    // Where the window's faces are not installed, the faces of the same
+    // widths take their place, so captions keep their room.
+    const bool serif = family.contains(QLatin1String("Times"), Qt::CaseInsensitive);
+    font.setFamilies({family, serif ? QStringLiteral("Liberation Serif") : QStringLiteral("Liberation Sans")});
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+void setTextColor(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, color);
+        palette.setColor(group, QPalette::ButtonText, color);
+        palette.setColor(group, QPalette::Text, color);
+    }
+    widget->setPalette(palette);
+}
+
+void setBackgroundColor(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    palette.setColor(QPalette::Base, color);
+    palette.setColor(QPalette::Button, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void setClickCursor(QWidget* widget) { widget->setCursor(Qt::PointingHandCursor); }
+
+#include "kit/MenuImages.h"
+
+#include <QIcon>
+
+QIcon windowPicture(const QString& name) { return QIcon(QStringLiteral(":/mainwindow/%1.svg").arg(name)); }
+
+QIcon menuPicture(int index, const QString& standIn)
+{
+    const QPixmap picture = MenuImage(index);
+    return picture.isNull() ? windowPicture(standIn) : QIcon(picture);
+}

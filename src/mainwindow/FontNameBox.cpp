@@ -1,0 +1,80 @@
+#include "mainwindow/FontNameBox.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <algorithm>
+
+namespace {
+
+// The mark of a scalable font: two overlapping T's; bitmap fonts get an empty place.
+QIcon scalableMark()
+{
+    QPixmap pixmap(14, 12);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    QFont font(QStringLiteral("DejaVu Serif"));
+    font.setPixelSize(11);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(QColor(0x80, 0x80, 0x80));
+    painter.drawText(QRect(0, 0, 10, 12), Qt::AlignCenter, QStringLiteral("T"));
+    painter.setPen(QColor(0x00, 0x00, 0x80));
+    painter.drawText(QRect(4, 0, 10, 12), Qt::AlignCenter, QStringLiteral("T"));
+    return QIcon(pixmap);
+}
+
+QIcon blankMark()
+{
+    QPixmap pixmap(14, 12);
+    pixmap.fill(Qt::transparent);
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+FontNameBox::FontNameBox(QWidget* parent)
+    : QComboBox(parent)
+{
+    setEditable(false);
+    setIconSize(QSize(14, 12));
+    rebuild();
+    connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, &FontNameBox::rebuild);
+}
+
+QStringList FontNameBox::sortedFamilies(QStringList families)
+{
+    std::stable_sort(families.begin(), families.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    const auto same = [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; };
+    families.erase(std::unique(families.begin(), families.end(), same), families.end());
+    return families;
+}
+
+void FontNameBox::rebuild()
+{
+    const QString chosen = currentIndex() >= 0 ? currentText() : QString();
+    const QSignalBlocker quiet(this);
+    clear();
+    const QIcon scalable = scalableMark();
+    const QIcon fixed = blankMark();
+    for (const QString& family : sortedFamilies(QFontDatabase::families()))
+        addItem(QFontDatabase::isScalable(family) ? scalable : fixed, family);
+    selectName(chosen);
+}
+
+void FontNameBox::selectName(const QString& name)
+{
+    setCurrentIndex(name.isEmpty() ? -1 : findText(name, Qt::MatchFixedString));
+}
+
+QString FontNameBox::longestFontName() const
+{
+    QString longest;
+    for (int i = 0; i < count(); ++i)
+        if (itemText(i).size() > longest.size())
+            longest = itemText(i);
+    return longest;
+}

@@ -1,0 +1,42 @@
+#include "mainwindow/HintText.h"
+
+#include <QVariant>
+#include <QWidget>
+
+namespace {
+constexpr char HintProperty[] = "glimmersetHint";
+
+// A caption's "&" marks the access key and is not read out.
+QString plainCaption(QString caption)
+{
+    caption.replace(QLatin1String("&&"), QString(QChar(0xE000)));
+    caption.remove(QLatin1Char('&'));
+    caption.replace(QChar(0xE000), QLatin1Char('&'));
+    return caption;
+}
+}  // namespace
+
+QString shortHint(const QString& hint)
+{
+    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
+    return bar < 0 ? hint : hint.left(bar);
+}
+
+QString longHint(const QString& hint)
+{
+    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
+    return bar < 0 ? hint : hint.mid(bar + 1);
+}
+
+QString controlHint(const QWidget* widget) { return widget->property(HintProperty).toString(); }
+
+void setControlHint(QWidget* widget, const QString& hint, const QString& caption)
+{
+    widget->setProperty(HintProperty, hint);
+    QString tip = shortHint(hint);
+    // The tables break tooltip lines with CR; the tooltip window breaks at LF.
+    tip.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    widget->setToolTip(tip);
+    const QString name = caption.isEmpty() ? shortHint(hint).simplified() : plainCaption(caption).simplified();
+    widget->setAccessibleName(name);
+}

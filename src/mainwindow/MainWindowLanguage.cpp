@@ -1,0 +1,115 @@
+// The main window's language routine: every caption and tooltip from the text
+// tables in the interface language. Selections stay as they are; no change
+// handler runs and no parameter changes.
+
+#include "mainwindow/uGlimmerset.h"
+
+#include "localisation/VornLanguageEx.h"
+#include "localisation/VornUnitEx.h"
+#include "mainwindow/ColorBox.h"
+#include "mainwindow/FontControls.h"
+#include "mainwindow/FontNameBox.h"
+#include "mainwindow/GroupPanel.h"
+#include "mainwindow/HintText.h"
+#include "mainwindow/ShadowControls.h"
+#include "mainwindow/SizeEdit.h"
+#include "mainwindow/SpinButton.h"
+#include "picture/uViewing.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+constexpr int CaptionExtra = 32;
+constexpr int ButtonGap = 5;
+constexpr int ButtonHeight = 25;
+// The White entry: a background list with no selection gets it.
+constexpr int WhiteIndex = 16;
+
+QString lead(const LangText& text) { return QLatin1String(hint::Lead) + text(); }
+
+void setCaptionedButton(QAbstractButton* button, const QString& caption, const QString& tooltip)
+{
+    button->setText(caption);
+    setControlHint(button, tooltip, caption);
+}
+
+void setLabel(QLabel* label, const QString& caption, const QString& tooltip)
+{
+    label->setText(caption);
+    setControlHint(label, tooltip, caption);
+}
+
+}  // namespace
+
+void TfrmGlm::ApplyMainWindowLanguage()
+{
+    if (FormReady)
+        setTitleText(lt::ProgramTitle());
+
+    grbText->setCaption(lt::grbTextCaption());
+
+    const QString fontNameCaption = lt::btnFontNameCaption();
+    setCaptionedButton(font->btnFontName, fontNameCaption, lt::ClickHereTo() + lt::btnFontNameHintEnd());
+    font->placeFontNameRow(TextWidthIn(fontNameCaption, font->btnFontName->font()) + CaptionExtra);
+    setControlHint(font->cmbFontName,
+                   lt::cmbFontNameHintStart() + fontNameCaption + lt::cmbFontNameHintMiddle() + lt::cmbFontNameHintEnd());
+
+    font->grbFontParam->setCaption(lt::grbFontParamCaption());
+    setLabel(font->lblSize, lt::lblSizeCaption(), lt::lblSizeHint());
+    setControlHint(font->edSize, lt::lblSizeHint());
+    setControlHint(font->btnSize, lt::lblSizeHint());
+
+    setLabel(font->lblStyle, lt::lblStyleCaption(), lead(lt::lblStyleHint) + QLatin1String(hint::Bar));
+    const QString stylePrefix = lt::lblStyleHint() + QLatin1String(hint::Colon);
+    setControlHint(font->btnBold, stylePrefix + lt::btnBoldHint() + QLatin1String(hint::BlankBar));
+    setControlHint(font->btnItalic, stylePrefix + lt::btnItalicHint() + QLatin1String(hint::BlankBar));
+    setControlHint(font->btnUnderline, stylePrefix + lt::btnUnderlineHint() + QLatin1String(hint::BlankBar));
+    setControlHint(font->btnStrikeout, stylePrefix + lt::btnStrikeoutHint() + QLatin1String(hint::BlankBar));
+
+    setLabel(font->lblAlignment, lt::lblAlignmentCaption(), lead(lt::lblAlignmentHint) + QLatin1String(hint::Bar));
+    setControlHint(font->btnLeft, lead(lt::btnLeftHint) + QLatin1String(hint::BlankBar));
+    setControlHint(font->btnCenter, lead(lt::btnCenterHint) + QLatin1String(hint::BlankBar));
+    setControlHint(font->btnRight, lead(lt::btnRightHint) + QLatin1String(hint::BlankBar));
+    // The charset entries read the same in both languages.
+    setControlHint(font->cmbCharset, lead(lt::cmbCharsetHint) + QLatin1String(hint::BlankBar));
+
+    grbFontColor->setCaption(lt::grbFontColorCaption());
+    setControlHint(m_fgEditor->valueLabel, lead(lt::lblFG_DecimalHint) + QLatin1String(hint::BlankBar));
+    m_fgEditor->refillList();
+
+    grbShadow->setCaption(lt::grbShadowCaption());
+    setControlHint(m_swEditor->valueLabel, lead(lt::lblSW_DecimalHint) + QLatin1String(hint::BlankBar));
+    setControlHint(shadow->cmbShadow_Size, lt::cmbShadow_SizeHint());
+    shadow->renamePositions();
+    setControlHint(shadow->cmbShadow_Pos, lt::cmbShadow_PosHint());
+    m_swEditor->refillList();
+
+    grbBackground->setCaption(lt::grbBackgroundCaption());
+    setControlHint(m_bgEditor->valueLabel, lead(lt::lblBG_DecimalHint) + QLatin1String(hint::BlankBar));
+    m_bgEditor->refillList(WhiteIndex);
+
+    setControlHint(btnOpen, MenuItemTooltip(lt::mnOpen.hint(), mnOpen->shortcut()));
+
+    const QString saveCaption = lt::btnSaveCaption();
+    setCaptionedButton(btnSave, saveCaption, MenuItemTooltip(lt::btnSaveHint(), mnSave->shortcut()));
+    const int saveWidth = TextWidthIn(saveCaption, btnSave->font()) + CaptionExtra;
+    btnSave->setGeometry(0, 0, saveWidth, ButtonHeight);
+
+    const QString exitCaption = lt::ExitCaption();
+    setCaptionedButton(btnExit, exitCaption, lt::btnExitHint());
+    const int exitWidth = TextWidthIn(exitCaption, btnExit->font()) + CaptionExtra;
+    btnExit->setGeometry(saveWidth + ButtonGap, 0, exitWidth, ButtonHeight);
+
+    // The panel ends at btnExit's right edge and stays flush right in its row.
+    const int panelWidth = btnExit->x() + btnExit->width();
+    pnlButtons->setGeometry(pnlBottom->width() - panelWidth, (pnlBottom->height() - ButtonHeight) / 2, panelWidth,
+                            ButtonHeight);
+
+    if (FormReady && m_view)
+        m_view->applyLanguage();
+}

@@ -1,0 +1,45 @@
+// The main window's handler of the shadow lists.
+
+#include "mainwindow/uGlimmerset.h"
+
+#include "mainwindow/FlagGuard.h"
+#include "mainwindow/ShadowControls.h"
+#include "picture/uViewing.h"
+
+void TfrmGlm::ShadowParametersChange()
+{
+    if (ignoresEvents())
+        return;
+    {
+        FlagGuard updating(Updating);
+        QComboBox* sizeList = shadow->cmbShadow_Size;
+        QComboBox* posList = shadow->cmbShadow_Pos;
+        if (inPlaceholder()) {
+            const int size = sizeList->currentIndex();
+            const int pos = posList->currentIndex();
+            mnInitialClick();
+            sizeList->setCurrentIndex(size);
+            posList->setCurrentIndex(pos);
+        }
+        const int size = qBound(0, sizeList->currentIndex(), MaxShadowSize);
+        const bool visible = size != 0;
+        posList->setVisible(visible);
+        colorEditor(ColorEditorKind::Shadow)->setEditorVisible(visible);
+
+        m_params.ShadowSize = size;
+        if (m_view)
+            m_view->lblViewing.setShadowSize(size);
+        // No shadow: no refresh, Initial stays as it is and the focus stays in the list.
+        if (size == 0) {
+            repaintPreview();
+            return;
+        }
+        m_params.ShadowPos = ShadowPosition(qBound(0, posList->currentIndex(), 3));
+        if (m_view) {
+            m_view->lblViewing.setShadowPos(m_params.ShadowPos);
+            m_view->lblViewing.setShadowColor(m_params.ShadowColor);
+        }
+        refreshPreview();
+    }
+    finishEditing(true);
+}

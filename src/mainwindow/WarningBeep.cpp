@@ -1,0 +1,5 @@
+#include "mainwindow/WarningBeep.h"
+
+#include <QApplication>
+
+void WarningBeep() { QApplication::beep(); }
