@@ -1,0 +1,81 @@
+#include "kit/VornUnitEx.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+// Stands in for the desktop's handlers, so no browser or mail program starts.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    explicit UrlCatcher(std::initializer_list<const char*> schemes)
+    {
+        for (const char* scheme : schemes) {
+            m_schemes << QString::fromLatin1(scheme);
+            QDesktopServices::setUrlHandler(m_schemes.last(), this, "open");
+        }
+    }
+    ~UrlCatcher() override
+    {
+        for (const QString& scheme : m_schemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl& url) { urls << url; }
+
+private:
+    QStringList m_schemes;
+};
+
+namespace {
+
+TEST(Shell, RunsAProgramOrReportsWhyNot)
+{
+    EXPECT_GT(ShellRun(QStringLiteral("true"), QString(), ShellShowNormal, QStringLiteral("open"), nullptr, QString()), 32);
+    EXPECT_GT(ShellRun(QStringLiteral("true"), QStringLiteral("a \"b c\""), ShellShowHidden, QString(), nullptr, QDir::tempPath()), 32);
+    EXPECT_EQ(ShellRun(QStringLiteral("no-such-program-here"), QString(), 0, QString(), nullptr, QString()), ShellFileNotFound);
+    EXPECT_EQ(ShellRun(QString(), QString(), 0, QString(), nullptr, QString()), ShellFileNotFound);
+    EXPECT_EQ(ShellRun(QStringLiteral("true"), QString(), 0, QString(), nullptr, QStringLiteral("/no/such/folder")), ShellPathNotFound);
+    EXPECT_EQ(ShellRun(QStringLiteral("true"), QString(), 0, QStringLiteral("print"), nullptr, QString()), ShellNoAssociation);
+}
+
+TEST(Shell, OpensFilesAndAddressesThroughTheDesktop)
+{
+    UrlCatcher catcher{"file", "https"};
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString document = folder.filePath(QStringLiteral("params.txt"));
+    QFile file(document);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    EXPECT_EQ(ShellOpen(document), ShellSuccess);
+    EXPECT_EQ(ShellOpen(QStringLiteral("https://example.org/a?b=1")), ShellSuccess);
+    EXPECT_EQ(ShellOpen(folder.filePath(QStringLiteral("missing.txt"))), ShellFileNotFound);
+    EXPECT_EQ(ShellOpenIfGiven(QString()), 0);
+    EXPECT_EQ(ShellOpenIfGiven(document), ShellSuccess);
+
+    ASSERT_EQ(catcher.urls.size(), 3);
+    EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(document));
+    EXPECT_EQ(catcher.urls[1], QUrl(QStringLiteral("https://example.org/a?b=1")));
+    EXPECT_EQ(catcher.urls[2], QUrl::fromLocalFile(document));
+}
+
+TEST(Shell, MailUsesTheProgramTitleForAnEmptySubject)
+{
+    UrlCatcher catcher{"mailto"};
+    EXPECT_EQ(ShellMail(QStringLiteral("maker@example.org"), QString()), ShellSuccess);
+    EXPECT_EQ(ShellMail(QStringLiteral("maker@example.org"), QStringLiteral("A & B")), ShellSuccess);
+    ASSERT_EQ(catcher.urls.size(), 2);
+    EXPECT_EQ(catcher.urls[0].toEncoded(), QByteArray("mailto:maker@example.org?subject=Glimmerset"));
+    EXPECT_EQ(catcher.urls[1].toEncoded(), QByteArray("mailto:maker@example.org?subject=A%20%26%20B"));
+}
+
+}  // namespace
+
+#include "ShellTest.moc"
