@@ -72,10 +72,11 @@ void writeBmp(const QImage& picture, QIODevice& device)
 
     // Each row as B, G, R, 0xFF whatever the machine's byte order.
     std::vector<unsigned char> row(rowBytes);
+    const int pixelsPerRow = image.width();
     for (int y = image.height() - 1; y >= 0; --y) {
         const QRgb* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         unsigned char* out = row.data();
-        for (int x = 0; x < image.width(); ++x, out += 4) {
+        for (int x = 0; x < pixelsPerRow; ++x, out += 4) {
             const QRgb p = pixels[x];
             out[0] = static_cast<unsigned char>(qBlue(p));
             out[1] = static_cast<unsigned char>(qGreen(p));

@@ -97,11 +97,13 @@ bool ranksBefore(const ColorCount& a, const ColorCount& b)
 // colour, so a run is counted once instead of pixel by pixel.
 void countColors(const QImage& image, ColorTable& table)
 {
+    const int width = image.width();
+    const int height = image.height();
     std::uint32_t current = EmptyKey;
     std::uint32_t run = 0;
-    for (int y = 0; y < image.height(); ++y) {
+    for (int y = 0; y < height; ++y) {
         const QRgb* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const std::uint32_t rgb = pixels[x] & 0xFFFFFFu;
             if (rgb == current) {
                 ++run;
@@ -156,9 +158,11 @@ void mapPixels(const QImage& image, const ColorTable& table, std::vector<std::ui
     std::uint8_t* out = indices.data();
     std::uint32_t current = EmptyKey;
     std::uint8_t index = 0;
-    for (int y = 0; y < image.height(); ++y) {
+    const int width = image.width();
+    const int height = image.height();
+    for (int y = 0; y < height; ++y) {
         const QRgb* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const std::uint32_t rgb = pixels[x] & 0xFFFFFFu;
             if (rgb != current) {
                 current = rgb;
