@@ -162,7 +162,11 @@ void writeJpeg(const QImage& picture, QIODevice& device)
                               .arg(MaxJpegSide));
 
     std::vector<unsigned char> output(OutputBufferSize);
+#if defined(JCS_EXTENSIONS)
+    std::vector<unsigned char> row;  // the pixels go in unconverted
+#else
     std::vector<unsigned char> row(std::size_t(image.width()) * 3);
+#endif
 
     JpegJob job;
     job.device = &device;
