@@ -3,8 +3,9 @@
 #include "app/uData.h"
 
 #include <QDesktopServices>
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QOperatingSystemVersion>
 #include <QProcess>
 #include <QStandardPaths>
@@ -85,8 +86,7 @@ namespace {
 // a drive-letter path included, is a file or folder.
 bool isAddress(const QString& target)
 {
-    const QUrl url(target, QUrl::StrictMode);
-    return url.isValid() && url.scheme().size() > 1;
+    return QUrl(target, QUrl::TolerantMode).scheme().size() > 1;
 }
 
 int openWithDesktop(const QString& target)
@@ -103,13 +103,27 @@ int openWithDesktop(const QString& target)
     return QDesktopServices::openUrl(url) ? ShellSuccess : ShellNoAssociation;
 }
 
+// A file is started as a program only when it is one: a binary or a script
+// that names its interpreter. Disks of other systems mark every file
+// executable, and a parameter file on one must open in a viewer, not run.
+bool isProgramFile(const QFileInfo& info)
+{
+    if (!info.isFile() || !info.isExecutable())
+        return false;
+    QFile file(info.absoluteFilePath());
+    if (file.open(QIODevice::ReadOnly) && file.peek(2) == "#!")
+        return true;
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchContent);
+    return type.inherits(QStringLiteral("application/x-executable")) || type.inherits(QStringLiteral("application/x-sharedlib"));
+}
+
 QString programPath(const QString& file)
 {
     if (isAddress(file))
         return {};
     const QFileInfo info(file);
     if (info.isFile())
-        return info.isExecutable() ? info.absoluteFilePath() : QString();
+        return isProgramFile(info) ? info.absoluteFilePath() : QString();
     // A bare program name is looked up the way the desktop would.
     if (!file.contains(QLatin1Char('/')) && !file.contains(QLatin1Char('\\')))
         return QStandardPaths::findExecutable(file);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -64,6 +65,36 @@ TEST(Shell, OpensFilesAndAddressesThroughTheDesktop)
     EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(document));
     EXPECT_EQ(catcher.urls[1], QUrl(QStringLiteral("https://example.org/a?b=1")));
     EXPECT_EQ(catcher.urls[2], QUrl::fromLocalFile(document));
+}
+
+TEST(Shell, AnExecutableMarkOnADocumentDoesNotMakeItAProgram)
+{
+    UrlCatcher catcher{"file"};
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto writeExecutable = [&](const char* name, const QByteArray& content) {
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+        return path;
+    };
+    // Disks of other systems mark every file executable.
+    const QString document = writeExecutable("params.txt", "Text\tHello\nFont\tTahoma\n");
+    const QString marker = folder.filePath(QStringLiteral("ran"));
+    const QString script = writeExecutable("tool.sh", "#!/bin/sh\ntouch \"$1\"\n");
+
+    EXPECT_EQ(ShellOpen(document), ShellSuccess);
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(document));
+
+    EXPECT_EQ(ShellRun(script, marker, ShellShowNormal, QString(), nullptr, QString()), ShellSuccess);
+    EXPECT_EQ(catcher.urls.size(), 1);  // run, not handed to a viewer
+    for (int i = 0; i < 100 && !QFile::exists(marker); ++i)
+        QThread::msleep(20);
+    EXPECT_TRUE(QFile::exists(marker));
 }
 
 TEST(Shell, MailUsesTheProgramTitleForAnEmptySubject)
