@@ -1,0 +1,78 @@
+#include "picture/SavePictureDialog.h"
+
+#include "localisation/CommonDialogs.h"
+#include "localisation/LanguageState.h"
+#include "localisation/VornLanguageEx.h"
+#include "localisation/VornUnitEx.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QPushButton>
+
+namespace {
+
+struct PictureType {
+    const char* name;  // English in both languages
+    const char* pattern;
+};
+constexpr PictureType PictureTypes[4]{
+    {"Bitmap Picture", "(*.bmp)"},
+    {"Graphics Interchange Format", "(*.gif)"},
+    {"Joint Photographic Group", "(*.jpg)"},
+    {"Portable Network Graphics", "(*.png)"},
+};
+constexpr int WidestType = 1;
+
+}  // namespace
+
+QStringList savePictureTypeList(const QFont& font)
+{
+    const int target = TextWidthIn(QString::fromLatin1(PictureTypes[WidestType].name), font) + 8;
+    QStringList list;
+    for (int i = 0; i < 4; ++i) {
+        QString description = QChar(u' ') + PadToWidth(QString::fromLatin1(PictureTypes[i].name), target, font, 0);
+        if (i == WidestType)
+            description += QChar(u' ');
+        list << description + QString::fromLatin1(PictureTypes[i].pattern);
+    }
+    return list;
+}
+
+void prepareSavePictureDialog(QFileDialog& dialog, ImageFormat format, const std::function<void()>& help)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QString());
+    dialog.setWindowTitle(lt::SaveDialogTitle.in(DialogLanguage()));
+    // The toolkit's dialog folds runs of blanks in the descriptions it is given,
+    // so the type is selected by its place in the dialog's own list.
+    dialog.setNameFilters(savePictureTypeList(dialog.font()));
+    dialog.selectNameFilter(dialog.nameFilters().value(int(format) - 1));
+    QPushButton* helpButton = fileDialogHelpButton(dialog);
+    if (helpButton && help)
+        QObject::connect(helpButton, &QPushButton::clicked, &dialog, [help] { help(); });
+    LocalizeFileDialog(dialog, lt::SavePictures);
+}
+
+ImageFormat selectedPictureType(const QFileDialog& dialog)
+{
+    const qsizetype index = dialog.nameFilters().indexOf(dialog.selectedNameFilter());
+    return index < 0 ? InitialImageFormat : ImageFormat(index + 1);
+}
+
+QString ExecuteSavePictureDialog(QWidget* owner, ImageFormat& format, const std::function<void()>& help)
+{
+    QFileDialog dialog(owner);
+    prepareSavePictureDialog(dialog, format, help);
+    const bool confirmed = dialog.exec() == QDialog::Accepted;
+    format = selectedPictureType(dialog);
+    QString chosen;
+    if (confirmed && !dialog.selectedFiles().isEmpty())
+        chosen = dialog.selectedFiles().constFirst();
+    // The windows under the closed dialog repaint before the export starts.
+    QCoreApplication::processEvents();
+    return chosen;
+}
