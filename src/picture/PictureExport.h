@@ -13,3 +13,7 @@
 // writing the picture leaves no parameter file behind.
 ExportFileNames exportPicture(const PreviewLabel& label, const TextImageParams& params, const QString& baseName,
                               ImageFormat format, LanguageIndex language);
+
+// The same for a picture already drawn by the label (its size is the picture's size).
+ExportFileNames exportRenderedPicture(const QImage& picture, const TextImageParams& params, const QString& baseName,
+                                      ImageFormat format, LanguageIndex language);
