@@ -1,0 +1,52 @@
+#pragma once
+// The Save command's flow: the save dialog, the question about an existing
+// file, the progress window around the export. The windows it shows are
+// reached through replaceable steps, so the flow's decisions can be checked
+// without opening them.
+
+#include "picture/ParameterFile.h"
+#include "picture/TextImageParams.h"
+
+#include <functional>
+#include <memory>
+
+class TfrmView;
+
+// Answers of the file-exists question.
+enum class ExistingFileChoice : int { Cancel = 0, Replace = 1, SaveCopy = 2 };
+
+// Held while the export runs; its end closes the progress window.
+class SaveProgress {
+public:
+    virtual ~SaveProgress() = default;
+};
+
+struct SaveSteps {
+    // Runs the save dialog; returns the chosen name (empty when cancelled) and
+    // leaves in `format` the type the dialog showed last.
+    std::function<QString(ImageFormat& format)> chooseFile;
+    // Asks what to do with an existing file of this name.
+    std::function<ExistingFileChoice(const QString& existing)> askExisting;
+    // Shows the progress window (and disables the main window) until the result is destroyed.
+    std::function<std::unique_ptr<SaveProgress>()> showProgress;
+};
+
+// The word of copy names: "Hello (Copy 1).gif".
+inline constexpr const char* CopyWord = "Copy";
+
+class SaveCommand {
+public:
+    explicit SaveCommand(SaveSteps steps) : m_steps(std::move(steps)) {}
+
+    // The picture type, kept for the run; the next save dialog opens on it.
+    ImageFormat format() const { return m_format; }
+
+    // Runs the flow. Returns true when the picture and its parameter file were
+    // written, false when the user cancelled. Export errors pass on to the
+    // caller after the progress window has closed.
+    bool run(TfrmView& view, const TextImageParams& params);
+
+private:
+    SaveSteps m_steps;
+    ImageFormat m_format = InitialImageFormat;
+};
