@@ -29,6 +29,17 @@ TfrmView::TfrmView(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmView"));
     setMinimumSize(ViewMinimumSize);
+
+    KitFrameStyle frame;
+    frame.gradientStart = Qt::blue;
+    frame.captionFont = QFont(QStringLiteral("Times New Roman"));
+    frame.captionFont.setPixelSize(19);
+    frame.captionFont.setItalic(true);
+    frame.captionColor = Qt::cyan;
+    frame.resizable = true;
+    frame.menuVariant = WindowMenuVariant::KeepSize;
+    frame.closeCommand = false;  // the preview is hidden with Esc, never closed
+    setFrameStyle(frame);
     // The preview opens beside the main window without taking the keyboard from it.
     setAttribute(Qt::WA_ShowWithoutActivating);
 
