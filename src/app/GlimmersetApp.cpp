@@ -1,6 +1,7 @@
 #include "app/GlimmersetApp.h"
 
 #include "app/uData.h"
+#include "kit/TooltipLook.h"
 #include "mainwindow/uGlimmerset.h"
 #include "picture/uViewing.h"
 #include "viewers/uTexting.h"
@@ -12,6 +13,7 @@ int runGlimmerset(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(ProductName);
     QApplication::setApplicationDisplayName(ProductName);
+    InstallTooltipLook();
 
     // The main window comes first and so is the application's main window; the
     // view window and the text viewer stay hidden until they are needed.
