@@ -2,6 +2,7 @@
 
 #include "app/uData.h"
 #include "localisation/StandardColorTable.h"
+#include "localisation/VornLanguageEx.h"
 #include "mainwindow/ColorBox.h"
 #include "mainwindow/ControlLook.h"
 #include "mainwindow/GroupPanel.h"
@@ -90,7 +91,6 @@ ColorEditor::ColorEditor(ColorEditorKind kind, GroupPanel* group, QWidget* panel
                                ChannelColors[c], QRect(Bevel + innerWidth - DecWidth, y, DecWidth, ChannelHeight));
         auto* bar = new QScrollBar(Qt::Horizontal, scrollBlock);
         bar->setObjectName(QStringLiteral("scb%1_%2").arg(prefix, channel));
-        bar->setAccessibleName(QStringLiteral("scb%1_%2").arg(prefix, channel));
         bar->setRange(0, 255);
         bar->setSingleStep(1);
         bar->setPageStep(16);
@@ -153,6 +153,15 @@ void ColorEditor::refillList(int indexWhenNone)
     if (index < 0)
         index = indexWhenNone;
     list->fill(index);
+}
+
+void ColorEditor::nameControls(const QString& groupCaption)
+{
+    const QString caption = groupCaption.trimmed();
+    list->setAccessibleName(caption);
+    scrollBlock->setAccessibleName(caption);
+    for (int c = 0; c < 3; ++c)
+        bars[c]->setAccessibleName(caption + QStringLiteral(": ") + lt::ChannelNames[c]());
 }
 
 void ColorEditor::setEditorVisible(bool visible)

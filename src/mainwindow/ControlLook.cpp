@@ -41,14 +41,12 @@ void setBackgroundColor(QWidget* widget, const QColor& color)
 
 void setClickCursor(QWidget* widget) { widget->setCursor(Qt::PointingHandCursor); }
 
-#include "kit/MenuImages.h"
-
+#include <QFile>
 #include <QIcon>
 
-QIcon windowPicture(const QString& name) { return QIcon(QStringLiteral(":/mainwindow/%1.svg").arg(name)); }
-
-QIcon menuPicture(int index, const QString& standIn)
+QIcon windowPicture(const QString& name)
 {
-    const QPixmap picture = MenuImage(index);
-    return picture.isNull() ? windowPicture(standIn) : QIcon(picture);
+    const QString path = QStringLiteral(":/mainwindow/%1.svg").arg(name);
+    // Without the program's resources (a test program) the controls go without pictures.
+    return QFile::exists(path) ? QIcon(path) : QIcon();
 }

@@ -29,7 +29,3 @@ class QIcon;
 
 // A picture of the main window's own, from resources/mainwindow/<name>.svg.
 QIcon windowPicture(const QString& name);
-
-// Picture of the menu image list by index; the window's own picture of the
-// same meaning stands in while the list has none for that index.
-QIcon menuPicture(int index, const QString& standIn);

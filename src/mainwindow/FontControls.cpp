@@ -95,7 +95,7 @@ void FontControls::buildFontNameRow(GroupPanel* grbText)
     btnFontName->setObjectName(QStringLiteral("btnFontName"));
     btnFontName->setAutoRaise(true);
     btnFontName->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    btnFontName->setIcon(menuPicture(11, QStringLiteral("fonts")));
+    btnFontName->setIcon(windowPicture(QStringLiteral("fonts")));
     btnFontName->setIconSize(QSize(16, 16));
     btnFontName->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
     setTextColor(btnFontName, QColor(0x80, 0x00, 0x00));

@@ -4,8 +4,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QPalette>
-#include <QToolTip>
 #include <QWidget>
 
 HintRelay::HintRelay(Sink sink, QObject* parent)
@@ -59,17 +57,4 @@ void HintRelay::changeTo(const QString& hint)
     m_current = hint;
     if (m_sink)
         m_sink(longHint(hint));
-}
-
-void applyTooltipLook()
-{
-    QPalette palette = QToolTip::palette();
-    palette.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0x00));
-    palette.setColor(QPalette::ToolTipText, QColor(0x00, 0x00, 0x80));
-    palette.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0x00));
-    palette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
-    QToolTip::setPalette(palette);
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSize(10);
-    QToolTip::setFont(font);
 }

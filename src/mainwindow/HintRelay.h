@@ -2,7 +2,6 @@
 // The application's current hint: whenever the mouse comes over a control with
 // another tooltip text, the long part of that text goes to the preview's
 // status line (an empty long part returns the status line to its info page).
-// Also gives every tooltip window its look.
 
 #include <QObject>
 #include <QPointer>
@@ -35,6 +34,3 @@ private:
     Sink m_sink;
     QString m_current;
 };
-
-// Tooltip windows: yellow, "Times New Roman" 10 pt navy.
-void applyTooltipLook();

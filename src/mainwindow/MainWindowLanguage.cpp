@@ -81,6 +81,7 @@ void TfrmGlm::ApplyMainWindowLanguage()
     grbFontColor->setCaption(lt::grbFontColorCaption());
     setControlHint(m_fgEditor->valueLabel, lead(lt::lblFG_DecimalHint) + QLatin1String(hint::BlankBar));
     m_fgEditor->refillList();
+    m_fgEditor->nameControls(grbFontColor->caption());
 
     grbShadow->setCaption(lt::grbShadowCaption());
     setControlHint(m_swEditor->valueLabel, lead(lt::lblSW_DecimalHint) + QLatin1String(hint::BlankBar));
@@ -88,10 +89,12 @@ void TfrmGlm::ApplyMainWindowLanguage()
     shadow->renamePositions();
     setControlHint(shadow->cmbShadow_Pos, lt::cmbShadow_PosHint());
     m_swEditor->refillList();
+    m_swEditor->nameControls(grbShadow->caption());
 
     grbBackground->setCaption(lt::grbBackgroundCaption());
     setControlHint(m_bgEditor->valueLabel, lead(lt::lblBG_DecimalHint) + QLatin1String(hint::BlankBar));
     m_bgEditor->refillList(WhiteIndex);
+    m_bgEditor->nameControls(grbBackground->caption());
 
     setControlHint(btnOpen, MenuItemTooltip(lt::mnOpen.hint(), mnOpen->shortcut()));
 

@@ -1,6 +1,7 @@
 #include "mainwindow/uGlimmerset.h"
 
 #include "app/uData.h"
+#include "kit/TooltipLook.h"
 #include "kit/VornPlacement.h"
 #include "localisation/VornLanguageEx.h"
 #include "mainwindow/ColorBox.h"
@@ -119,12 +120,20 @@ TfrmGlm::TfrmGlm(QWidget* parent)
     mnInitial->setObjectName(QStringLiteral("mnInitial"));
     mnInitial->setEnabled(false);
 
+    KitFrameStyle frame = frameStyle();
+    frame.gradientStart = QColor(0x00, 0x00, 0xFF);
+    frame.captionFont = pixelFont(QStringLiteral("Times New Roman"), 19);
+    frame.captionColor = Qt::white;
+    frame.minimizeButton = true;
+    frame.menuVariant = WindowMenuVariant::MainWindow;
+    setFrameStyle(frame);
+
     buildControls();
     connectHandlers();
     ApplyMainWindowLanguage();
 
     // The hint of the control under the mouse goes to the preview's status line.
-    applyTooltipLook();
+    InstallTooltipLook();
     m_hints = std::make_unique<HintRelay>([this](const QString& longHint) { showHint(longHint); });
 
     setClientSize(DesignClientSize);
@@ -211,7 +220,7 @@ void TfrmGlm::buildBottomRow()
     btnOpen = new QToolButton(openFrame);
     btnOpen->setObjectName(QStringLiteral("btnOpen"));
     btnOpen->setAutoRaise(true);
-    btnOpen->setIcon(menuPicture(8, QStringLiteral("open")));
+    btnOpen->setIcon(windowPicture(QStringLiteral("open")));
     btnOpen->setIconSize(QSize(16, 16));
     btnOpen->setGeometry(2, 2, 23, 22);
     btnOpen->setFocusPolicy(Qt::NoFocus);
@@ -220,9 +229,9 @@ void TfrmGlm::buildBottomRow()
     pnlButtons = new QWidget(pnlBottom);
     pnlButtons->setObjectName(QStringLiteral("pnlButtons"));
     pnlButtons->setAccessibleName(QStringLiteral("pnlButtons"));
-    btnSave = hoverButton("btnSave", menuPicture(9, QStringLiteral("save")), "blue", "teal", pnlButtons);
+    btnSave = hoverButton("btnSave", windowPicture(QStringLiteral("save")), "blue", "teal", pnlButtons);
     btnSave->setEnabled(false);
-    btnExit = hoverButton("btnExit", menuPicture(2, QStringLiteral("exit")), "red", "fuchsia", pnlButtons);
+    btnExit = hoverButton("btnExit", windowPicture(QStringLiteral("exit")), "red", "fuchsia", pnlButtons);
 }
 
 void TfrmGlm::connectHandlers()

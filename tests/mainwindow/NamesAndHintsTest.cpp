@@ -1,0 +1,125 @@
+// Every control carries its name and an accessible name; the long part of
+// the hovered control's tooltip goes to the preview's status line; controls
+// that react to a click show the hand.
+
+#include "MainWindowFixture.h"
+
+#include "mainwindow/HintText.h"
+#include "picture/ViewStatusLine.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+namespace {
+
+QStringList colorEditorNames()
+{
+    QStringList names;
+    for (const char* kind : {"FG", "BG", "SW"}) {
+        const QString k = QLatin1String(kind);
+        names << QStringLiteral("clb%1_Color").arg(k) << QStringLiteral("lbl%1_Decimal").arg(k)
+              << QStringLiteral("pnl%1_Scroll").arg(k);
+        for (const char* channel : {"Red", "Green", "Blue"}) {
+            const QString c = QLatin1String(channel);
+            names << QStringLiteral("scb%1_%2").arg(k, c) << QStringLiteral("lbl%1_%2_Hex").arg(k, c)
+                  << QStringLiteral("lbl%1_%2_Dec").arg(k, c);
+        }
+    }
+    return names;
+}
+
+const QStringList ClickControls{"btnFontName", "cmbFontName", "btnSize", "btnBold", "btnItalic", "btnUnderline",
+                                "btnStrikeout", "btnLeft", "btnCenter", "btnRight", "cmbCharset", "clbFG_Color",
+                                "clbBG_Color", "clbSW_Color", "cmbShadow_Size", "cmbShadow_Pos", "scbFG_Red",
+                                "scbFG_Green", "scbFG_Blue", "scbBG_Red", "scbBG_Green", "scbBG_Blue", "scbSW_Red",
+                                "scbSW_Green", "scbSW_Blue", "btnOpen", "btnSave", "btnExit"};
+const QStringList PassiveControls{"grbText", "grbFontParam", "grbFontColor", "grbShadow", "grbBackground",
+                                  "lblSize", "lblStyle", "lblAlignment", "lblFG_Decimal", "lblBG_Red_Hex"};
+
+TEST_F(MainWindowTest, EveryControlHasItsNameAndAnAccessibleName)
+{
+    QStringList names = ClickControls + PassiveControls + colorEditorNames();
+    names << QStringLiteral("Memo") << QStringLiteral("edSize");
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        auto* control = window->findChild<QWidget*>(name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_FALSE(control->accessibleName().trimmed().isEmpty());
+    }
+    // A caption names its control; without one, the tooltip's short part does.
+    EXPECT_EQ(window->btnSave->accessibleName(), QStringLiteral("Save"));
+    EXPECT_EQ(window->btnExit->accessibleName(), QStringLiteral("Exit"));
+    EXPECT_EQ(font().lblStyle->accessibleName(), QStringLiteral("Style"));
+    EXPECT_EQ(window->grbShadow->accessibleName(), QStringLiteral("Shadow parameters"));
+    EXPECT_EQ(shadow().cmbShadow_Size->accessibleName(), QStringLiteral("shadow size"));
+    EXPECT_EQ(font().btnBold->accessibleName(), QStringLiteral("font style: Bold"));
+}
+
+TEST_F(MainWindowTest, ClickableControlsShowTheHandAndTheRestTheArrow)
+{
+    for (const QString& name : ClickControls) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(window->findChild<QWidget*>(name)->cursor().shape(), Qt::PointingHandCursor);
+    }
+    for (const QString& name : PassiveControls) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(window->findChild<QWidget*>(name)->cursor().shape(), Qt::ArrowCursor);
+    }
+    EXPECT_EQ(font().edSize->cursor().shape(), Qt::IBeamCursor);
+    EXPECT_EQ(window->Memo->viewport()->cursor().shape(), Qt::IBeamCursor);
+}
+
+class HintTest : public MainWindowTest {
+protected:
+    void hover(QWidget* widget)
+    {
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(widget, &enter);
+    }
+    void leave(QWidget* widget)
+    {
+        QEvent leaving(QEvent::Leave);
+        QApplication::sendEvent(widget, &leaving);
+    }
+    ViewStatusLine& status() const { return *view->stbViewing; }
+};
+
+TEST_F(HintTest, LongPartOfTheHoveredControlsTooltipGoesToTheStatusLine)
+{
+    setCurrentLanguage(Russian);
+    window->ApplyMainWindowLanguage();
+    // In Russian the shadow position's tooltip has no bar: all of it is the long part.
+    hover(shadow().cmbShadow_Pos);
+    EXPECT_TRUE(status().hintPageShown());
+    // Over a control whose tooltip ends in a bar, the status line shows the picture size again.
+    hover(window->btnOpen);
+    EXPECT_FALSE(status().hintPageShown());
+    hover(shadow().cmbShadow_Pos);
+    ASSERT_TRUE(status().hintPageShown());
+    leave(window.get());
+    EXPECT_FALSE(status().hintPageShown());
+}
+
+TEST_F(HintTest, InsideAListTheListsHintCounts)
+{
+    setCurrentLanguage(Russian);
+    window->ApplyMainWindowLanguage();
+    // A part of a control without a hint of its own (here the memo's scroll bar, then the list) takes the nearest.
+    hover(window->Memo->verticalScrollBar());
+    EXPECT_FALSE(status().hintPageShown());
+    auto* inner = new QWidget(shadow().cmbShadow_Pos);
+    hover(inner);
+    EXPECT_TRUE(status().hintPageShown());
+}
+
+TEST_F(HintTest, EnglishTooltipsOfControlsShowOnlyAsTooltips)
+{
+    hover(shadow().cmbShadow_Pos);
+    EXPECT_FALSE(status().hintPageShown());
+    EXPECT_EQ(shadow().cmbShadow_Pos->toolTip(), QStringLiteral(" shadow location "));
+    EXPECT_EQ(font().btnFontName->toolTip(), QStringLiteral(" click here to view the \n list of “Windows” fonts "));
+}
+
+}  // namespace
