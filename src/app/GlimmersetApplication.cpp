@@ -1,0 +1,64 @@
+#include "app/GlimmersetApplication.h"
+
+#include "kit/VornMessages.h"
+
+namespace {
+
+// Errors inside the report's own event loop are caught there, by notify. What
+// the report itself might still raise (no memory left for the record or the
+// box) has nowhere further to go, and must not end the program.
+template <typename Report>
+void reportSafely(Report report)
+{
+    try {
+        report();
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+GlimmersetApplication::GlimmersetApplication(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+}
+
+bool GlimmersetApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        reportSafely([&] { reportUnhandledError(error, receiver); });
+    } catch (...) {
+        reportSafely([&] { reportUnknownError(receiver); });
+    }
+    // The failed event is abandoned; nobody else should try it again.
+    return true;
+}
+
+void reportError(const ErrorReport& report)
+{
+    // The record first: the box waits for the user, and the log must hold the
+    // error even if the program is ended from there.
+    AppendErrorRecord(report);
+    if (auto& slot = ErrorReportSlot())
+        slot(ErrorUserMessage(report.typeName));
+}
+
+void reportUnhandledError(const std::exception& error, QObject*)
+{
+    reportError(DescribeError(error));
+}
+
+void reportUnknownError(QObject*)
+{
+    reportError(DescribeCurrentUnknownError());
+}
+
+std::function<void(const QString&)>& ErrorReportSlot()
+{
+    static std::function<void(const QString&)> slot = [](const QString& text) {
+        ShowMessageBox(text, MessageError, false);
+    };
+    return slot;
+}

@@ -1,0 +1,219 @@
+#include "kit/VornMessageWindow.h"
+
+#include "app/uData.h"
+#include "kit/KitTitleBar.h"
+#include "kit/VornMessageButton.h"
+#include "kit/VornMessageText.h"
+#include "kit/VornMessages.h"
+#include "localisation/MessageBoxTexts.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor Blue(0, 0, 255);
+const QColor Aqua(0, 255, 255);
+const QColor Green(0, 128, 0);
+const QColor Red(255, 0, 0);
+const QColor Teal(0, 128, 128);
+const QColor Fuchsia(255, 0, 255);
+
+QFont kitFont(const QString& family, int pixelSize)
+{
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+QFont designMessageFont() { return kitFont(QStringLiteral("Times New Roman"), 16); }
+
+QStyle::StandardPixmap iconPixmapOf(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Information: return QStyle::SP_MessageBoxInformation;
+    case MessageIcon::Error: return QStyle::SP_MessageBoxCritical;
+    case MessageIcon::Warning: return QStyle::SP_MessageBoxWarning;
+    case MessageIcon::Question: return QStyle::SP_MessageBoxQuestion;
+    }
+    return QStyle::SP_MessageBoxInformation;
+}
+
+MessageBoxButton* makeButton(QWidget* parent, const char* name, int left, int width, const QFont& font,
+                             const QColor& color, const QColor& hover, MessageGlyph glyph)
+{
+    auto* button = new MessageBoxButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFont(font);
+    button->setFontColor(color);
+    button->setFontColorMove(hover);
+    button->setIcon(MessageButtonGlyph(glyph));
+    button->setGeometry(left, 0, width, MessageButtonHeight);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+void setButtonCaption(MessageBoxButton* button, MessageButtonText text)
+{
+    if (text == MessageButtonText::Hidden) {
+        button->hide();
+        return;
+    }
+    button->setCaption(MessageButtonCaption(text)());
+}
+
+}  // namespace
+
+TfrmVornMsg::TfrmVornMsg(QWidget* parent)
+    : KitWindow(parent)
+{
+    setObjectName(QStringLiteral("frmVornMsg"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    KitFrameStyle style;
+    style.gradientStart = Blue;
+    style.captionFont = kitFont(QStringLiteral("Times New Roman"), 19);
+    style.captionFont.setItalic(true);
+    style.captionColor = Aqua;
+    style.minimizeButton = false;
+    style.resizable = false;
+    style.menuVariant = WindowMenuVariant::Plain;
+    setFrameStyle(style);
+
+    setFont(kitFont(QStringLiteral("MS Sans Serif"), 11));
+    QPalette look = palette();
+    look.setColor(QPalette::WindowText, Qt::black);
+    setPalette(look);
+
+    auto* clientLayout = new QVBoxLayout(clientArea());
+    clientLayout->setContentsMargins(0, 0, 0, 0);
+    pnlGeneralPanel = new QWidget(clientArea());
+    pnlGeneralPanel->setObjectName(QStringLiteral("pnlGeneralPanel"));
+    pnlGeneralPanel->setBackgroundRole(QPalette::Button);
+    pnlGeneralPanel->setAutoFillBackground(true);
+    pnlGeneralPanel->setCursor(Qt::ArrowCursor);
+    clientLayout->addWidget(pnlGeneralPanel);
+
+    imgIcon = new QLabel(pnlGeneralPanel);
+    imgIcon->setObjectName(QStringLiteral("imgIcon"));
+    imgIcon->setGeometry(QRect(MessageIconPos, QSize(MessageIconSize, MessageIconSize)));
+
+    lblTitle = new MessageTextLabel(pnlGeneralPanel);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle->setFont(designMessageFont());
+    lblTitle->setTextColor(Blue);
+    lblTitle->move(MessageTextPos);
+
+    pnlButton = new QWidget(pnlGeneralPanel);
+    pnlButton->setObjectName(QStringLiteral("pnlButton"));
+    pnlButton->resize(MessageButtonStripSize);
+    btnOk = makeButton(pnlButton, "btnOk", 0, 75, kitFont(QStringLiteral("MS Sans Serif"), 13), Green, Teal,
+                       MessageGlyph::Yes);
+    btnOk->setCaption(lt::YesCaption());
+    btnNo = makeButton(pnlButton, "btnNo", 80, 75, font(), Red, Fuchsia, MessageGlyph::Abort);
+    btnNo->setCaption(QStringLiteral("btnNo"));
+    btnClose = makeButton(pnlButton, "btnClose", 160, 90, font(), Red, Fuchsia, MessageGlyph::Abort);
+    btnClose->setCaption(lt::CancelCaption());
+
+    connect(btnOk, &QPushButton::clicked, this, &TfrmVornMsg::btnOkClick);
+    connect(btnNo, &QPushButton::clicked, this, &TfrmVornMsg::btnNoClick);
+    connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+
+    setMinimumSize(MessageBoxMinWidth, MessageBoxMinHeight);
+    setClientSize(MessageBoxDesignClient);
+    // Below the visible screen until the first activation has laid the box
+    // out, so nothing shows at the design size.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    move(0, (screen ? screen->geometry().height() : 0) + 1);
+    setWindowIcon(QApplication::windowIcon());
+}
+
+void TfrmVornMsg::prepare(const QString& text, int kind, bool stayOnTop, const OwnerRect& owner)
+{
+    m_kind = kind;
+    m_owner = owner;
+    m_confirmed = false;
+    m_noChosen = false;
+    if (stayOnTop)
+        setWindowFlag(Qt::WindowStaysOnTopHint, true);
+
+    const MessageButtonPlaces places = MessageButtonPlacesOf(kind);
+    if (places.middle < 0) {
+        btnNo->hide();
+        btnOk->move(80, 0);
+    }
+
+    const MessageKindLook look = MessageKindLookOf(kind);
+    PlayMessageSound(look.sound);
+    setButtonCaption(btnOk, look.left);
+    setButtonCaption(btnNo, look.middle);
+    setButtonCaption(btnClose, look.right);
+    if (!look.font.design) {
+        QFont message = lblTitle->font();
+        message.setPointSize(look.font.pointSize);
+        message.setBold(look.font.bold);
+        lblTitle->setFont(message);
+        lblTitle->setTextColor(QColor::fromRgb(look.font.color));
+    }
+
+    // The right button's tooltip is the part before the bar; the part after it
+    // (the status-line hint) is empty.
+    if (places.middle < 0) {
+        const QString hint = lt::CloseHint();
+        btnClose->setToolTip(hint.left(hint.indexOf(QLatin1Char('|'))));
+    }
+
+    lblTitle->setText(text);
+    imgIcon->setPixmap(style()->standardIcon(iconPixmapOf(look.icon), nullptr, this).pixmap(MessageIconSize));
+    m_activated = false;
+}
+
+void TfrmVornMsg::btnOkClick()
+{
+    m_confirmed = true;
+    close();
+}
+
+void TfrmVornMsg::btnNoClick()
+{
+    m_confirmed = true;
+    m_noChosen = true;
+    close();
+}
+
+void TfrmVornMsg::showEvent(QShowEvent* event)
+{
+    KitWindow::showEvent(event);
+    // Laid out as the box first appears, before the desktop draws it.
+    if (!m_activated)
+        FormActivate();
+}
+
+void TfrmVornMsg::FormActivate()
+{
+    m_activated = true;
+    MessageLayoutInput input;
+    input.kind = m_kind;
+    input.captionBarHeight = titleBar()->height();
+    input.borderThickness = BorderThickness;
+    input.textSize = lblTitle->size();
+    const QSize size = MessageBoxSize(input);
+    resize(size);
+    pnlButton->move(MessageButtonStripPos(QSize(size.width(), size.height() - titleBar()->height())));
+    move(MessageBoxPlace(WorkArea(), m_owner, size));
+    setTitleText(ProductName);
+}
+
+void TfrmVornMsg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        close();
+        return;
+    }
+    KitWindow::keyPressEvent(event);
+}

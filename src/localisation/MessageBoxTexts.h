@@ -1,0 +1,26 @@
+#pragma once
+// Texts of the kit's message box and of the error report it shows. The Cancel
+// and Close captions and the close button's tooltip are shared with other
+// windows and come from the main tables.
+
+#include "localisation/VornLanguageEx.h"
+
+namespace lt {
+
+// Captions of the left and middle buttons; the same words as the Yes/No table.
+inline constexpr LangText YesCaption = NoYes[1];
+inline constexpr LangText NoCaption = NoYes[0];
+
+// The exit question asked on Esc in the main window. The tab and the blanks
+// line the second line up under the first.
+inline constexpr LangText ExitQuestion{
+    {"Are you sure do you want to close this application\r\n\t     and Exit from program?",
+     "Вы действительно хотите закрыть это приложение\r\n\t        и выйти из программы?"}};
+
+// The report of an error that no command caught: the start, followed by the
+// error's type name, and the line that gives the maker's number. Written to be
+// read out over the telephone, so it stays in English in both languages.
+inline constexpr LangText ErrorReportCondition{{"Exception condition: ", "Exception condition: "}};
+inline constexpr LangText ErrorReportCallMe{{"\r\n\r\nPlease call me up: ", "\r\n\r\nPlease call me up: "}};
+
+}  // namespace lt
