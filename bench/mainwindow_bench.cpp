@@ -3,6 +3,7 @@
 // changed) and refreshes the preview, on a text of ten lines. The picture must
 // follow within one frame (16 ms).
 
+#include "mainwindow/ColorBox.h"
 #include "mainwindow/ColorEditor.h"
 #include "mainwindow/FontControls.h"
 #include "mainwindow/SizeEdit.h"
