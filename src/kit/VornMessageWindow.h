@@ -45,8 +45,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // The first activation sizes the box to its text and places it; later
-    // activations leave it where it is.
+    // The box's first appearance (its first activation) sizes it to its text
+    // and places it; later activations leave it where and as large as it is.
     void FormActivate();
 
     int m_kind = 0;
