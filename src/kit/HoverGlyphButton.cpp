@@ -9,6 +9,9 @@ HoverGlyphButton::HoverGlyphButton(QWidget* parent)
     // The kit's dialogs are worked with the mouse and their own keys; their
     // buttons take no keyboard focus.
     setFocusPolicy(Qt::NoFocus);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
+    setPalette(pal);
 }
 
 void HoverGlyphButton::setTextColor(const QColor& color)

@@ -6,6 +6,11 @@ HoverTextLabel::HoverTextLabel(QWidget* parent)
     : QLabel(parent)
 {
     setCursor(Qt::PointingHandCursor);
+    // Greyed as the desktop greys disabled texts, clearly apart from the
+    // dark colours the kit's windows give their clickable texts.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+    setPalette(pal);
 }
 
 void HoverTextLabel::setTextColor(const QColor& color)

@@ -1,7 +1,7 @@
 #pragma once
 // A clickable text of the kit's windows: while the mouse is over it the text
 // takes the hover colour and font style, and gets its own look back when the
-// mouse leaves. A disabled label draws its text greyed and takes no clicks.
+// mouse leaves. A disabled label draws its text grey and takes no clicks.
 
 #include "kit/HoverStyle.h"
 
