@@ -1,5 +1,6 @@
 #include "app/GlimmersetApp.h"
 
+#include "app/GlimmersetApplication.h"
 #include "app/uData.h"
 #include "kit/TooltipLook.h"
 #include "mainwindow/uGlimmerset.h"
@@ -10,7 +11,8 @@
 
 int runGlimmerset(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // Errors that escape an event handler are logged and reported there; the program goes on.
+    GlimmersetApplication app(argc, argv);
     QApplication::setApplicationName(ProductName);
     QApplication::setApplicationDisplayName(ProductName);
     InstallTooltipLook();
