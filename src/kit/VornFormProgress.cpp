@@ -439,10 +439,10 @@ bool TfrmProgress::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        DragMouseDown(control, static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        DragMouseDown(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         return true;
     case QEvent::MouseMove:
-        DragMouseMove(control, static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        DragMouseMove(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         return true;
     case QEvent::MouseButtonRelease:
         DragMouseUp();
@@ -455,15 +455,14 @@ bool TfrmProgress::eventFilter(QObject* watched, QEvent* event)
 // The drag follows the mouse's travel since the button went down; the
 // window's own position at that moment is the base, so a window manager that
 // moves the window a little later cannot make it run away.
-void TfrmProgress::DragMouseDown(QWidget* control, const QPoint& position)
+void TfrmProgress::DragMouseDown(const QPoint& position)
 {
     setScreenCursor(Qt::SizeAllCursor);
     m_dragging = true;
-    m_dragControl = control;
     m_dragStart = position - pos();
 }
 
-void TfrmProgress::DragMouseMove(QWidget*, const QPoint& position)
+void TfrmProgress::DragMouseMove(const QPoint& position)
 {
     if (m_dragging)
         move(position - m_dragStart);
@@ -479,7 +478,6 @@ void TfrmProgress::DragMouseUp()
             move(place);
     }
     m_dragging = false;
-    m_dragControl.clear();
 }
 
 // ---------------------------------------------------------------------------

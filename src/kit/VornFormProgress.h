@@ -102,16 +102,16 @@ protected:
 private:
     void FormShow();
     void btnStopClick();
-    void DragMouseDown(QWidget* control, const QPoint& position);
-    void DragMouseMove(QWidget* control, const QPoint& position);
+    // Positions are the mouse's on the screen.
+    void DragMouseDown(const QPoint& position);
+    void DragMouseMove(const QPoint& position);
     void DragMouseUp();
     void buildControls();
 
     int m_mode = 0;
     bool m_closing = false;
     bool m_dragging = false;
-    QPointer<QWidget> m_dragControl;
-    QPoint m_dragStart;
+    QPoint m_dragStart;  // the mouse's offset from the window's corner at the press
 };
 
 // Opens the progress window over `owner` (or on the work area without one)

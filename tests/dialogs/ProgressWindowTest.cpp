@@ -3,6 +3,7 @@
 #include "kit/ProgressParts.h"
 #include "kit/ShowAboutHook.h"
 #include "kit/VornFormProgress.h"
+#include "kit/VornMessageWindow.h"
 #include "kit/VornPlacement.h"
 
 #include <QLabel>
@@ -36,15 +37,17 @@ protected:
         QApplication::setActiveWindow(&owner);
         edit->setFocus();
         QApplication::processEvents();
+        askedBefore = StopQuestionSlot();
     }
     void TearDown() override
     {
         if (ProgressShowing())
             CloseProgress();
-        StopQuestionSlot() = nullptr;
+        StopQuestionSlot() = askedBefore;
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    StopQuestionFunction askedBefore;
     QWidget owner;
     QLineEdit* edit = nullptr;
 };
@@ -261,6 +264,23 @@ TEST_F(ProgressTest, StopButtonAsksOverTheWindowAndKeepsItOpen)
     EXPECT_TRUE(StopRequested());
     EXPECT_TRUE(ProgressShowing());
     EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(ProgressTest, TheStopQuestionIsTheMessageBoxsQuestion)
+{
+    ProgressScope scope(&owner, 0, 100, true, QString(), 1);
+    int kind = -1;
+    QTimer::singleShot(0, [&kind] {
+        if (auto* box = findTopLevel<TfrmVornMsg>()) {
+            kind = box->kind();
+            box->btnOkClick();  // Yes
+        } else if (QWidget* modal = QApplication::activeModalWidget()) {
+            modal->close();
+        }
+    });
+    QTest::mouseClick(ProgressWindow()->btnStop, Qt::LeftButton);
+    EXPECT_EQ(kind, int(MessageQuestion));
+    EXPECT_TRUE(StopRequested());
 }
 
 TEST_F(ProgressTest, StopRequestOutlivesTheWindowUntilTheNextOpening)
