@@ -22,6 +22,7 @@ constexpr int TextColumn = 5;         // the empty columns at the left and right
 constexpr int TextWidth = 454;
 constexpr int FontRowTop = 22;
 constexpr int FontRowHeight = 22;
+constexpr int FontNameGap = 5;
 constexpr QRect FontParamPlace{TextColumn, 52, 215, 128};
 constexpr int RowHeight = 26;
 constexpr int RowMargin = 5;
@@ -117,16 +118,16 @@ void FontControls::buildFontNameRow(GroupPanel* grbText)
 void FontControls::placeFontNameRow(int buttonWidth)
 {
     btnFontName->setGeometry(TextColumn, FontRowTop, buttonWidth, FontRowHeight);
-    // Measured in grbText: from the button's right edge to the end of the row.
-    const int left = buttonWidth + TextColumn;
-    const int rowWidth = TextWidth - 2 * TextColumn;
-    cmbFontName->setGeometry(left, FontRowTop, rowWidth + TextColumn - left + TextColumn, FontRowHeight);
+    // 5 pixels after the button, to the end of the row.
+    const int left = TextColumn + buttonWidth + FontNameGap;
+    const int rowEnd = TextWidth - TextColumn;
+    cmbFontName->setGeometry(left, FontRowTop, rowEnd - left, FontRowHeight);
 }
 
 void FontControls::buildSizeRow()
 {
     const int right = pnlFontParam->width() - RowMargin;
-    lblSize = rowLabel(pnlFontParam, "lblSize", QRect(RowMargin, 0, 30, RowHeight));
+    lblSize = rowLabel(pnlFontParam, "lblSize", QRect(RowMargin, 0, SizeLabelWidth, RowHeight));
 
     btnSize = new SpinButton(pnlFontParam);
     btnSize->setObjectName(QStringLiteral("btnSize"));
@@ -149,7 +150,7 @@ void FontControls::buildSizeRow()
 void FontControls::buildStyleRow()
 {
     const int top = RowHeight;
-    lblStyle = rowLabel(pnlFontParam, "lblStyle", QRect(RowMargin, top, 33, 25));
+    lblStyle = rowLabel(pnlFontParam, "lblStyle", QRect(RowMargin, top, StyleLabelWidth, 25));
     pnlStyle = buttonStrip(pnlFontParam, "pnlStyle", 4, pnlFontParam->width() - RowMargin, top);
     btnBold = pictureButton(pnlStyle, "btnBold", "bold", Bevel);
     btnItalic = pictureButton(pnlStyle, "btnItalic", "italic", Bevel + (ButtonWidth + Bevel));
@@ -162,7 +163,7 @@ void FontControls::buildStyleRow()
 void FontControls::buildAlignmentRow()
 {
     const int top = 2 * RowHeight;
-    lblAlignment = rowLabel(pnlFontParam, "lblAlignment", QRect(RowMargin, top, 56, 25));
+    lblAlignment = rowLabel(pnlFontParam, "lblAlignment", QRect(RowMargin, top, AlignmentLabelWidth, 25));
     pnlAlignment = buttonStrip(pnlFontParam, "pnlAlignment", 3, pnlFontParam->width() - RowMargin, top);
     btnLeft = pictureButton(pnlAlignment, "btnLeft", "align-left", Bevel);
     btnCenter = pictureButton(pnlAlignment, "btnCenter", "align-center", Bevel + (ButtonWidth + Bevel));

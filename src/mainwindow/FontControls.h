@@ -20,6 +20,11 @@ class SpinButton;
 class FontControls : public QObject {
     Q_OBJECT
 public:
+    // Design widths of the row labels.
+    static constexpr int SizeLabelWidth = 30;
+    static constexpr int StyleLabelWidth = 33;
+    static constexpr int AlignmentLabelWidth = 56;
+
     // Builds the font-name row inside grbText and grbFontParam at its place there.
     FontControls(GroupPanel* grbText, QWidget* parent);
 

@@ -22,6 +22,8 @@ void GroupPanel::setCaption(const QString& caption)
     update();
 }
 
+int GroupPanel::captionRight() const { return CaptionLeft + QFontMetrics(m_captionFont).horizontalAdvance(m_caption); }
+
 int GroupPanel::captionHeight() const { return QFontMetrics(m_captionFont).height(); }
 
 void GroupPanel::paintEvent(QPaintEvent*)

@@ -13,6 +13,9 @@ public:
     QString caption() const { return m_caption; }
     void setCaption(const QString& caption);
 
+    // Where the caption's text ends, from the group's left edge.
+    int captionRight() const;
+
     // Height of the caption line; the frame's top line runs through its middle.
     int captionHeight() const;
 

@@ -38,9 +38,11 @@ void setCaptionedButton(QAbstractButton* button, const QString& caption, const Q
     setControlHint(button, tooltip, caption);
 }
 
-void setLabel(QLabel* label, const QString& caption, const QString& tooltip)
+// A row label keeps its design width, or grows to show the whole caption.
+void setLabel(QLabel* label, int designWidth, const QString& caption, const QString& tooltip)
 {
     label->setText(caption);
+    label->resize(qMax(designWidth, TextWidthIn(caption, label->font()) + 1), label->height());
     setControlHint(label, tooltip, caption);
 }
 
@@ -60,18 +62,18 @@ void TfrmGlm::ApplyMainWindowLanguage()
                    lt::cmbFontNameHintStart() + fontNameCaption + lt::cmbFontNameHintMiddle() + lt::cmbFontNameHintEnd());
 
     font->grbFontParam->setCaption(lt::grbFontParamCaption());
-    setLabel(font->lblSize, lt::lblSizeCaption(), lt::lblSizeHint());
+    setLabel(font->lblSize, FontControls::SizeLabelWidth, lt::lblSizeCaption(), lt::lblSizeHint());
     setControlHint(font->edSize, lt::lblSizeHint());
     setControlHint(font->btnSize, lt::lblSizeHint());
 
-    setLabel(font->lblStyle, lt::lblStyleCaption(), lead(lt::lblStyleHint) + QLatin1String(hint::Bar));
+    setLabel(font->lblStyle, FontControls::StyleLabelWidth, lt::lblStyleCaption(), lead(lt::lblStyleHint) + QLatin1String(hint::Bar));
     const QString stylePrefix = lt::lblStyleHint() + QLatin1String(hint::Colon);
     setControlHint(font->btnBold, stylePrefix + lt::btnBoldHint() + QLatin1String(hint::BlankBar));
     setControlHint(font->btnItalic, stylePrefix + lt::btnItalicHint() + QLatin1String(hint::BlankBar));
     setControlHint(font->btnUnderline, stylePrefix + lt::btnUnderlineHint() + QLatin1String(hint::BlankBar));
     setControlHint(font->btnStrikeout, stylePrefix + lt::btnStrikeoutHint() + QLatin1String(hint::BlankBar));
 
-    setLabel(font->lblAlignment, lt::lblAlignmentCaption(), lead(lt::lblAlignmentHint) + QLatin1String(hint::Bar));
+    setLabel(font->lblAlignment, FontControls::AlignmentLabelWidth, lt::lblAlignmentCaption(), lead(lt::lblAlignmentHint) + QLatin1String(hint::Bar));
     setControlHint(font->btnLeft, lead(lt::btnLeftHint) + QLatin1String(hint::BlankBar));
     setControlHint(font->btnCenter, lead(lt::btnCenterHint) + QLatin1String(hint::BlankBar));
     setControlHint(font->btnRight, lead(lt::btnRightHint) + QLatin1String(hint::BlankBar));
