@@ -1,9 +1,42 @@
 #include "picture/SaveCommand.h"
 
+#include "kit/VornFormProgress.h"
+#include "localisation/VornLanguageEx.h"
 #include "localisation/VornUnitEx.h"
+#include "picture/SavePictureDialog.h"
 #include "picture/uViewing.h"
+#include "viewers/uHelp.h"
 
 #include <QFileInfo>
+
+namespace {
+
+// The progress window of the Save command: title only, the main window disabled.
+class SaveProgressWindow : public SaveProgress {
+public:
+    explicit SaveProgressWindow(QWidget* owner)
+        : m_scope(owner, 9, 0, false, lt::FormationCaption() + QChar(u'\r') + lt::ProgressPleaseWait(), 10)
+    {
+    }
+
+private:
+    ProgressScope m_scope;
+};
+
+}  // namespace
+
+SaveSteps saveStepsOver(QWidget* mainWindow)
+{
+    SaveSteps steps;
+    steps.chooseFile = [mainWindow](ImageFormat& format) {
+        return ExecuteSavePictureDialog(mainWindow, format, [mainWindow] { ShowHelpWindow(mainWindow); });
+    };
+    steps.askExisting = [mainWindow](const QString& existing) { return FileAlreadyExists(mainWindow, existing); };
+    steps.showProgress = [mainWindow]() -> std::unique_ptr<SaveProgress> {
+        return std::make_unique<SaveProgressWindow>(mainWindow);
+    };
+    return steps;
+}
 
 bool SaveCommand::run(TfrmView& view, const TextImageParams& params)
 {
@@ -15,9 +48,9 @@ bool SaveCommand::run(TfrmView& view, const TextImageParams& params)
     // the files it derives from it without asking.
     if (QFileInfo::exists(baseName)) {
         switch (m_steps.askExisting(baseName)) {
-        case ExistingFileChoice::Cancel: return false;
-        case ExistingFileChoice::Replace: break;
-        case ExistingFileChoice::SaveCopy: baseName = UniqueFileName(baseName, QString::fromLatin1(CopyWord)); break;
+        case FileExistsResult::Cancelled: return false;
+        case FileExistsResult::Replace: break;
+        case FileExistsResult::SaveWithDifferentName: baseName = UniqueFileName(baseName, QString::fromLatin1(CopyWord)); break;
         }
     }
 

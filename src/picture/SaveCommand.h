@@ -4,6 +4,7 @@
 // reached through replaceable steps, so the flow's decisions can be checked
 // without opening them.
 
+#include "kit/VornFileAlreadyExists.h"
 #include "picture/ParameterFile.h"
 #include "picture/TextImageParams.h"
 
@@ -11,9 +12,6 @@
 #include <memory>
 
 class TfrmView;
-
-// Answers of the file-exists question.
-enum class ExistingFileChoice : int { Cancel = 0, Replace = 1, SaveCopy = 2 };
 
 // Held while the export runs; its end closes the progress window.
 class SaveProgress {
@@ -26,13 +24,18 @@ struct SaveSteps {
     // leaves in `format` the type the dialog showed last.
     std::function<QString(ImageFormat& format)> chooseFile;
     // Asks what to do with an existing file of this name.
-    std::function<ExistingFileChoice(const QString& existing)> askExisting;
+    std::function<FileExistsResult(const QString& existing)> askExisting;
     // Shows the progress window (and disables the main window) until the result is destroyed.
     std::function<std::unique_ptr<SaveProgress>()> showProgress;
 };
 
 // The word of copy names: "Hello (Copy 1).gif".
 inline constexpr const char* CopyWord = "Copy";
+
+// The steps with the program's own windows, shown over the main window: the
+// save dialog (its Help opens the help window), the file-exists dialog and the
+// progress window with the "Formation / Please wait" title.
+SaveSteps saveStepsOver(QWidget* mainWindow);
 
 class SaveCommand {
 public:

@@ -2,6 +2,7 @@
 // about an existing name, copy names, and the progress window closing on
 // every path.
 
+#include "kit/VornFormProgress.h"
 #include "picture/LabelLook.h"
 #include "picture/SaveCommand.h"
 #include "picture/encoders/EncodeError.h"
@@ -70,7 +71,7 @@ protected:
     TfrmView view;
     QString nextName;
     std::optional<ImageFormat> nextFormat;
-    ExistingFileChoice answer = ExistingFileChoice::Cancel;
+    FileExistsResult answer = FileExistsResult::Cancelled;
     ImageFormat formatOffered = ImageFormat::Bmp;
     QStringList asked;
     int dialogRuns = 0;
@@ -113,19 +114,19 @@ TEST_F(SaveFlow, ExistingNameAsksAndEachAnswerIsFollowed)
     nextName = path(QStringLiteral("Hello.gif"));
     SaveCommand save = command();
 
-    answer = ExistingFileChoice::Cancel;
+    answer = FileExistsResult::Cancelled;
     EXPECT_FALSE(save.run(view, params));
     EXPECT_EQ(asked, QStringList{nextName});
     EXPECT_EQ(files(), QStringList{"Hello.gif"});
 
-    answer = ExistingFileChoice::Replace;
+    answer = FileExistsResult::Replace;
     EXPECT_TRUE(save.run(view, params));
     EXPECT_EQ(files(), (QStringList{"Hello-GIF.glm", "Hello.gif"}));
     QFile replaced(path(QStringLiteral("Hello.gif")));
     ASSERT_TRUE(replaced.open(QIODevice::ReadOnly));
     EXPECT_TRUE(replaced.readAll().startsWith("GIF8"));
 
-    answer = ExistingFileChoice::SaveCopy;
+    answer = FileExistsResult::SaveWithDifferentName;
     EXPECT_TRUE(save.run(view, params));
     EXPECT_TRUE(save.run(view, params));
     EXPECT_EQ(files(), (QStringList{"Hello (Copy 1)-GIF.glm", "Hello (Copy 1).gif", "Hello (Copy 2)-GIF.glm",
@@ -148,4 +149,18 @@ TEST_F(SaveFlow, ProgressClosesWhenTheExportFails)
     EXPECT_EQ(progressShown, 1);
     EXPECT_EQ(progressOpen, 0);
     EXPECT_TRUE(view.PictureModified);
+}
+
+TEST(SaveSteps, ProgressWindowDisablesTheMainWindowWhileItShows)
+{
+    QWidget mainWindow;
+    mainWindow.show();
+    const SaveSteps steps = saveStepsOver(&mainWindow);
+    {
+        const std::unique_ptr<SaveProgress> progress = steps.showProgress();
+        EXPECT_TRUE(ProgressShowing());
+        EXPECT_FALSE(mainWindow.isEnabled());
+    }
+    EXPECT_FALSE(ProgressShowing());
+    EXPECT_TRUE(mainWindow.isEnabled());
 }
