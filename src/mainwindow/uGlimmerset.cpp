@@ -320,6 +320,8 @@ void TfrmGlm::FormActivate()
         QCoreApplication::processEvents();
         m_view->applyLanguage();
     }
+    // Showing the preview may have taken the activation; the user types here.
+    activateWindow();
     Memo->setFocus();
 }
 
