@@ -21,7 +21,7 @@ constexpr int Bevel = 2;
 constexpr int ValueLabelTop = 8;
 constexpr int ValueLabelRightGap = 9;
 
-const char* const ChannelNames[3] = {"Red", "Green", "Blue"};
+const char* const ChannelObjectNames[3] = {"Red", "Green", "Blue"};
 const QColor ChannelColors[3] = {QColor(0xFF, 0x00, 0x00), QColor(0x00, 0x80, 0x00), QColor(0x00, 0x00, 0xFF)};
 
 QLabel* readout(QWidget* parent, const QString& name, const QString& text, const QColor& background, QRect place)
@@ -84,7 +84,7 @@ ColorEditor::ColorEditor(ColorEditorKind kind, GroupPanel* group, QWidget* panel
     const int innerWidth = rowWidth - 2 * Bevel;
     for (int c = 0; c < 3; ++c) {
         const int y = Bevel + c * (ChannelHeight + Bevel);
-        const QString channel = QLatin1String(ChannelNames[c]);
+        const QString channel = QLatin1String(ChannelObjectNames[c]);
         hexLabels[c] = readout(scrollBlock, QStringLiteral("lbl%1_%2_Hex").arg(prefix, channel), QStringLiteral("AA"),
                                ChannelColors[c], QRect(Bevel, y, HexWidth, ChannelHeight));
         decLabels[c] = readout(scrollBlock, QStringLiteral("lbl%1_%2_Dec").arg(prefix, channel), QStringLiteral("255"),

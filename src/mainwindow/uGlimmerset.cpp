@@ -45,8 +45,6 @@ constexpr QRect ShadowPlace{PanelLeft, LowerTop, 222, 154};
 constexpr QRect BackgroundPlace{PanelLeft + PanelWidth - 222, LowerTop, 222, 124};
 constexpr QRect BottomPlace{BackgroundPlace.left(), BackgroundPlace.bottom() + 1, 222, 31};
 constexpr QRect FontColorPlace{PanelWidth - 5 - 215, 52, 215, 128};
-constexpr int ButtonHeight = 25;
-constexpr int ButtonGap = 5;
 
 // The memo's text with its lines joined by CR LF, every character as typed.
 QString memoText(const QPlainTextEdit& memo)
