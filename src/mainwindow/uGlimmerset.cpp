@@ -16,6 +16,7 @@
 #include "mainwindow/SizeEdit.h"
 #include "picture/LabelLook.h"
 #include "picture/PreviewPanel.h"
+#include "picture/SaveCommand.h"
 #include "picture/ScreenMetrics.h"
 #include "picture/uViewing.h"
 #include "viewers/uTexting.h"
@@ -100,6 +101,7 @@ TfrmGlm::TfrmGlm(QWidget* parent)
     : KitWindow(parent)
 {
     setObjectName(QStringLiteral("frmGlm"));
+    m_save = std::make_unique<SaveCommand>(saveStepsOver(this));
     setAccessibleName(ProductName);
     m_params = initialParams();
     ColorDialog = [this](Color start) { return runColorDialog(this, start); };
@@ -237,6 +239,7 @@ void TfrmGlm::connectHandlers()
     connect(Memo, &QPlainTextEdit::textChanged, this, &TfrmGlm::MemoChange);
     connect(mnClear, &QAction::triggered, Memo, &QPlainTextEdit::clear);
     connect(mnInitial, &QAction::triggered, this, &TfrmGlm::mnInitialClick);
+    connect(mnSave, &QAction::triggered, this, &TfrmGlm::mnSaveClick);
     connect(btnOpen, &QToolButton::clicked, mnOpen, &QAction::trigger);
     connect(btnSave, &QPushButton::clicked, mnSave, &QAction::trigger);
     connect(mnSave, &QAction::changed, btnSave, [this] { btnSave->setEnabled(mnSave->isEnabled()); });
@@ -325,6 +328,10 @@ void TfrmGlm::FormActivate()
 
 void TfrmGlm::closeEvent(QCloseEvent* event)
 {
+    if (!CloseQuery()) {
+        event->ignore();
+        return;
+    }
     FormReady = false;
     if (m_view)
         m_view->hide();

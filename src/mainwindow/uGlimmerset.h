@@ -17,6 +17,8 @@
 #include <optional>
 
 class FontControls;
+class SaveCommand;
+struct SaveSteps;
 class GroupPanel;
 class HintRelay;
 class QAction;
@@ -106,6 +108,18 @@ public:
     void ShadowParametersChange();
     void ExitClick();
 
+    // The Save command from the menu or the button: nothing while it is disabled.
+    void mnSaveClick();
+    enum class SaveOutcome { Saved, Cancelled, Failed };
+    // The save flow itself (the close query runs it even while Save is
+    // disabled). An error is logged and reported here; the program goes on.
+    SaveOutcome runSaveFlow();
+    // Asks whether unsaved changes should be saved first; true when the window may close.
+    bool CloseQuery();
+    SaveCommand& saveCommand() { return *m_save; }
+    // The windows the save flow shows; tests put their own steps in.
+    void setSaveSteps(SaveSteps steps);
+
     void SetColorEditor(ColorEditorKind kind, Color color);
     void ColorFromScrollBars(ColorEditorKind kind);
 
@@ -117,6 +131,7 @@ protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildControls();
@@ -145,6 +160,7 @@ private:
     ColorEditor* m_bgEditor = nullptr;
     ColorEditor* m_swEditor = nullptr;
     std::unique_ptr<HintRelay> m_hints;
+    std::unique_ptr<SaveCommand> m_save;
     bool m_activatedOnce = false;
     bool m_shownOnce = false;
 };

@@ -186,13 +186,9 @@ TEST_F(MainWindowTest, AColourChangeAloneDoesNotEnableSave)
     EXPECT_FALSE(window->btnSave->isEnabled());
 }
 
-TEST_F(MainWindowTest, SaveButtonRunsTheSaveCommandAndExitClosesTheWindow)
+TEST_F(MainWindowTest, ExitClosesTheWindowAndHidesThePreview)
 {
-    int saves = 0;
-    QObject::connect(window->mnSave, &QAction::triggered, [&saves] { ++saves; });
-    QTest::keyClicks(window->Memo, QStringLiteral("a"));
-    QTest::mouseClick(window->btnSave, Qt::LeftButton);
-    EXPECT_EQ(saves, 1);
+    // Nothing typed, so the close asks no question.
     QTest::mouseClick(window->btnExit, Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(window->FormReady);

@@ -2,7 +2,7 @@
 // slot is logged (one record), reported in an error box, and the program goes
 // on with the next event.
 
-#include "MessageBoxDriver.h"
+#include "support/MessageBoxDriver.h"
 
 #include "app/ErrorLog.h"
 #include "app/GlimmersetApplication.h"

@@ -2,7 +2,7 @@
 // outcome of each button and key, its size, where it opens, and the exit
 // question.
 
-#include "MessageBoxDriver.h"
+#include "support/MessageBoxDriver.h"
 
 #include "kit/KitTitleBar.h"
 #include "kit/ShowAboutHook.h"

@@ -1,4 +1,4 @@
-#include "MessageBoxDriver.h"
+#include "support/MessageBoxDriver.h"
 
 #include "kit/VornMessageButton.h"
 

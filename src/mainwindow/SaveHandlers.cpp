@@ -1,0 +1,66 @@
+// The main window's Save command, the exit question and the close query.
+
+#include "mainwindow/uGlimmerset.h"
+
+#include "app/GlimmersetApplication.h"
+#include "kit/VornMessages.h"
+#include "localisation/VornLanguageEx.h"
+#include "picture/SaveCommand.h"
+#include "picture/uViewing.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
+void TfrmGlm::setSaveSteps(SaveSteps steps) { m_save = std::make_unique<SaveCommand>(std::move(steps)); }
+
+void TfrmGlm::mnSaveClick()
+{
+    if (!mnSave->isEnabled())
+        return;
+    runSaveFlow();
+}
+
+TfrmGlm::SaveOutcome TfrmGlm::runSaveFlow()
+{
+    if (!m_view)
+        return SaveOutcome::Cancelled;
+    try {
+        if (!m_save->run(*m_view, m_params))
+            return SaveOutcome::Cancelled;
+    } catch (const std::exception& error) {
+        // The progress window has closed and the main window works again; Save
+        // stays enabled and the picture stays modified, so the user can retry.
+        reportUnhandledError(error, this);
+        return SaveOutcome::Failed;
+    }
+    mnSave->setEnabled(false);
+    Memo->setFocus();
+    return SaveOutcome::Saved;
+}
+
+bool TfrmGlm::CloseQuery()
+{
+    if (!m_view || !m_view->PictureModified || Memo->document()->isEmpty())
+        return true;
+    ShowMessageBoxOver(this, lt::SaveChangesQuestion(), MessageSaveChanges, false);
+    if (!Confirmed())
+        return false;  // Cancel, or the box closed without a choice
+    if (NoChosen())
+        return true;
+    // Yes: save even while the Save command is disabled; a cancelled dialog
+    // still lets the program close, an error keeps it open.
+    return runSaveFlow() != SaveOutcome::Failed;
+}
+
+void TfrmGlm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        if (ConfirmExit(this))
+            close();
+        return;
+    }
+    KitWindow::keyPressEvent(event);
+}

@@ -1,0 +1,164 @@
+// The Save command from the main window, the exit question and the close
+// query, with the real message box answered by clicking its buttons.
+
+#include "MainWindowFixture.h"
+
+#include "app/GlimmersetApplication.h"
+#include "kit/VornMessageText.h"
+#include "support/MessageBoxDriver.h"
+#include "picture/SaveCommand.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+// Presses a button of the next message box, remembering its text.
+void answerMessageBox(const char* button, QString* seenText = nullptr)
+{
+    onNextMessageBox([button, seenText](TfrmVornMsg& box) {
+        if (seenText)
+            *seenText = box.lblTitle->text();
+        clickBoxButton(box, button);
+    });
+}
+
+class SaveAndClose : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        SaveSteps steps;
+        steps.chooseFile = [this](ImageFormat&) {
+            ++dialogRuns;
+            return chosenName;
+        };
+        steps.askExisting = [](const QString&) { return FileExistsResult::Replace; };
+        steps.showProgress = [] { return std::unique_ptr<SaveProgress>(); };
+        window->setSaveSteps(steps);
+        reported.clear();
+        previousReporter = ErrorReportSlot();
+        ErrorReportSlot() = [this](const QString& text) { reported << text; };
+    }
+    void TearDown() override
+    {
+        ErrorReportSlot() = previousReporter;
+        MainWindowTest::TearDown();
+    }
+
+    void type(const QString& text) { QTest::keyClicks(window->Memo, text); }
+    QStringList files() const { return QDir(dir.path()).entryList(QDir::Files, QDir::Name); }
+
+    QTemporaryDir dir;
+    QString chosenName;
+    int dialogRuns = 0;
+    QStringList reported;
+    std::function<void(const QString&)> previousReporter;
+};
+
+}  // namespace
+
+TEST_F(SaveAndClose, SavingDisablesSaveUntilTheTextChanges)
+{
+    type(QStringLiteral("Hello"));
+    chosenName = dir.filePath(QStringLiteral("Hello"));
+    ASSERT_TRUE(window->btnSave->isEnabled());
+    QTest::mouseClick(window->btnSave, Qt::LeftButton);
+    EXPECT_EQ(files(), (QStringList{"Hello-GIF.glm", "Hello.gif"}));
+    EXPECT_FALSE(window->mnSave->isEnabled());
+    EXPECT_FALSE(window->btnSave->isEnabled());
+    EXPECT_FALSE(view->PictureModified);
+    EXPECT_EQ(QApplication::focusWidget(), window->Memo);
+
+    window->mnSaveClick();  // disabled: nothing happens
+    EXPECT_EQ(dialogRuns, 1);
+
+    type(QStringLiteral("!"));
+    EXPECT_TRUE(window->mnSave->isEnabled());
+    EXPECT_TRUE(window->btnSave->isEnabled());
+}
+
+TEST_F(SaveAndClose, FailedSaveIsReportedOnceAndLeavesSaveEnabled)
+{
+    type(QStringLiteral("Hello"));
+    chosenName = dir.filePath(QStringLiteral("vanished/Hello"));
+    window->mnSaveClick();
+    EXPECT_EQ(reported.size(), 1);
+    EXPECT_TRUE(window->mnSave->isEnabled());
+    EXPECT_TRUE(view->PictureModified);
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(files().isEmpty());
+}
+
+TEST_F(SaveAndClose, ClosingWithAnEmptyMemoAsksNothing)
+{
+    font().edSize->setText(QStringLiteral("30"));  // modified, but no text
+    ASSERT_TRUE(view->PictureModified);
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(SaveAndClose, CancelKeepsTheProgramOpen)
+{
+    type(QStringLiteral("Hello"));
+    QString question;
+    answerMessageBox("btnClose", &question);
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_TRUE(window->FormReady);
+    EXPECT_EQ(question, QStringLiteral("Text and/or parameters have been changed.\rDo you want to save the changes?\r"));
+}
+
+TEST_F(SaveAndClose, NoClosesWithoutSaving)
+{
+    type(QStringLiteral("Hello"));
+    answerMessageBox("btnNo");
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(dialogRuns, 0);
+    EXPECT_FALSE(view->isVisible());
+}
+
+TEST_F(SaveAndClose, YesSavesEvenWhenSaveIsDisabledAndClosesAfterACancelledDialog)
+{
+    type(QStringLiteral("Hello"));
+    chosenName = dir.filePath(QStringLiteral("Hello"));
+    window->mnSaveClick();
+    ASSERT_FALSE(window->mnSave->isEnabled());
+    choose(editor(ColorEditorKind::Text)->list, 10);  // only a colour changes after the save
+    ASSERT_TRUE(view->PictureModified);
+
+    chosenName.clear();  // the user cancels the save dialog
+    answerMessageBox("btnOk");
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(dialogRuns, 2);
+}
+
+TEST_F(SaveAndClose, YesWithAFailingSaveKeepsTheProgramOpen)
+{
+    type(QStringLiteral("Hello"));
+    chosenName = dir.filePath(QStringLiteral("vanished/Hello"));
+    answerMessageBox("btnOk");
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(reported.size(), 1);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(SaveAndClose, EscapeAsksTheExitQuestionBeforeTheSaveQuestion)
+{
+    type(QStringLiteral("Hello"));
+    answerMessageBox("btnClose");  // "no" to the exit question
+    QTest::keyClick(window->Memo, Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible());
+
+    QString saveQuestion;
+    answerMessageBox("btnOk");  // exit: yes
+    QTimer::singleShot(50, [&] { answerMessageBox("btnNo", &saveQuestion); });
+    QTest::keyClick(window->Memo, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(saveQuestion.startsWith(QStringLiteral("Text and/or parameters")));
+}
