@@ -137,11 +137,14 @@ QByteArray ErrorRecord(const QString& programFileName, const QString& dateTime, 
     return toWindows1251(record);
 }
 
-QString ErrorUserMessage(const QString& typeName)
+QString ErrorUserMessage(const QString& typeName, const QString& message)
 {
     QString number = QString::fromLatin1(MakerContactNumber);
     number.replace(QLatin1Char(' '), QLatin1Char('-'));
-    return lt::ErrorReportCondition() + typeName + lt::ErrorReportCallMe() + number;
+    // The error's own words tell the user what went wrong (a folder that cannot
+    // be written, a full disk), so the box can be acted on without the log.
+    const QString what = message.trimmed().isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + message.trimmed();
+    return lt::ErrorReportCondition() + typeName + what + lt::ErrorReportCallMe() + number;
 }
 
 ErrorLogEnvironment& ErrorLogSetup()

@@ -58,7 +58,7 @@ QByteArray ErrorRecord(const QString& programFileName, const QString& dateTime, 
 
 // The text of the report box: the type name and the maker's number, with
 // dashes for the blanks.
-QString ErrorUserMessage(const QString& typeName);
+QString ErrorUserMessage(const QString& typeName, const QString& message = QString());
 
 // Where the log is written and which clock it reads. Empty members mean the
 // running program's values: its own path, the application data folder as the

@@ -14,7 +14,6 @@ int runGlimmerset(int argc, char** argv)
     // Errors that escape an event handler are logged and reported there; the program goes on.
     GlimmersetApplication app(argc, argv);
     QApplication::setApplicationName(ProductName);
-    QApplication::setApplicationDisplayName(ProductName);
     InstallTooltipLook();
 
     // The main window comes first and so is the application's main window; the

@@ -42,7 +42,7 @@ void reportError(const ErrorReport& report)
     // error even if the program is ended from there.
     AppendErrorRecord(report);
     if (auto& slot = ErrorReportSlot())
-        slot(ErrorUserMessage(report.typeName));
+        slot(ErrorUserMessage(report.typeName, report.message));
 }
 
 void reportUnhandledError(const std::exception& error, QObject*)

@@ -112,6 +112,7 @@ TfrmGlm::TfrmGlm(QWidget* parent)
     mnSave = new QAction(this);
     mnSave->setObjectName(QStringLiteral("mnSave"));
     mnSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    addAction(mnSave);  // the shortcut works from anywhere in the window
     mnSave->setEnabled(false);
     mnClear = new QAction(this);
     mnClear->setObjectName(QStringLiteral("mnClear"));

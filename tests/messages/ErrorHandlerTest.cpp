@@ -110,7 +110,7 @@ TEST_F(ErrorHandlerTest, ErrorFromAnEventHandlerIsLoggedReportedAndTheProgramGoe
 
     ASSERT_TRUE(seen.shown);
     EXPECT_EQ(seen.kind, int(MessageError));
-    EXPECT_EQ(seen.text, QStringLiteral("Exception condition: GlimmersetError") + callMe);
+    EXPECT_EQ(seen.text, QStringLiteral("Exception condition: GlimmersetError\r\n\r\nНе удалось записать файл") + callMe);
     // One record, written before the box appeared; the Cyrillic message in Windows-1251.
     const QByteArray record = log();
     EXPECT_EQ(seen.logWhileOpen, record);
@@ -143,7 +143,7 @@ TEST_F(ErrorHandlerTest, ErrorFromAClickedSlotLeavesTheButtonUsable)
     expectBox(seen);
     QTest::mouseClick(&button, Qt::LeftButton);
     ASSERT_TRUE(seen.shown);
-    EXPECT_EQ(seen.text, QStringLiteral("Exception condition: std::runtime_error") + callMe);
+    EXPECT_EQ(seen.text, QStringLiteral("Exception condition: std::runtime_error\r\n\r\npicture too large") + callMe);
     EXPECT_EQ(log(), QByteArray("glimmerset\t05.03.2024 14:07:09\t00000000\tpicture too large.\r"));
 
     QTest::mouseClick(&button, Qt::LeftButton);
@@ -177,7 +177,7 @@ TEST_F(ErrorHandlerTest, CaughtErrorsCanBeReportedTheSameWay)
         expectBox(seen);
         reportUnhandledError(std::runtime_error("export stopped"), nullptr);
         EXPECT_TRUE(seen.shown);
-        EXPECT_EQ(seen.text, QStringLiteral("Exception condition: std::runtime_error") + callMe);
+        EXPECT_EQ(seen.text, QStringLiteral("Exception condition: std::runtime_error\r\n\r\nexport stopped") + callMe);
     }
     const QByteArray record("glimmerset\t05.03.2024 14:07:09\t00000000\texport stopped.\r");
     EXPECT_EQ(log(), record + record);

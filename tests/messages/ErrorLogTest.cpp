@@ -113,11 +113,14 @@ TEST(ErrorLogTest, LogFileIsTheProgramPathWithExtensionLog)
         EXPECT_EQ(LogFilePathBeside(QString::fromUtf8(c.program)), QString::fromUtf8(c.log)) << c.program;
 }
 
-TEST(ErrorLogTest, UserMessageNamesTheTypeAndTheNumberWithDashes)
+TEST(ErrorLogTest, UserMessageNamesTheTypeWhatHappenedAndTheNumberWithDashes)
 {
+    const QString number = QString::fromLatin1(MakerContactNumber).replace(QLatin1Char(' '), QLatin1Char('-'));
     EXPECT_EQ(ErrorUserMessage(QStringLiteral("EncodeError")),
-              QStringLiteral("Exception condition: EncodeError\r\n\r\nPlease call me up: ") +
-                  QString::fromLatin1(MakerContactNumber).replace(QLatin1Char(' '), QLatin1Char('-')));
+              QStringLiteral("Exception condition: EncodeError\r\n\r\nPlease call me up: ") + number);
+    EXPECT_EQ(ErrorUserMessage(QStringLiteral("EncodeError"), QStringLiteral("Cannot write \"/x/a.gif\". ")),
+              QStringLiteral("Exception condition: EncodeError\r\n\r\nCannot write \"/x/a.gif\".\r\n\r\nPlease call me up: ")
+                  + number);
 }
 
 TEST(ErrorLogTest, ErrorsDescribeTheirTypeMessageAndWhereTheyWereRaised)
