@@ -4,8 +4,7 @@
 // memory; the GIF colour reduction is also measured alone, its goal being
 // under 20 ms for the large picture.
 
-#include "picture/LabelLook.h"
-#include "picture/PreviewLabel.h"
+#include "BenchPictures.h"
 #include "picture/encoders/BmpEncoder.h"
 #include "picture/encoders/GifEncoder.h"
 #include "picture/encoders/GifPalette.h"
@@ -13,33 +12,11 @@
 #include "picture/encoders/PngEncoder.h"
 
 #include <QBuffer>
-#include <QStringList>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-QImage renderPicture(int lines, int charsPerLine, int points, int shadowSize)
-{
-    const QString line = QStringLiteral("Glimmerset picture 0123456789 text line").left(charsPerLine);
-    QStringList text;
-    for (int i = 0; i < lines; ++i)
-        text << line;
-    TextImageParams params = initialParams();
-    params.Text = text.join(QStringLiteral("\r\n"));
-    params.FontSize = points;
-    params.ShadowSize = shadowSize;
-    params.ShadowPos = ShadowPosition::RightBottom;
-    PreviewLabel label;
-    label.setLook(lookFromParams(params, 96));
-    return label.toImage();
-}
-
-const QImage& picture(int which)
-{
-    static const QImage large = renderPicture(2, 20, 255, 5);
-    static const QImage medium = renderPicture(10, 40, 48, 0);
-    return which == 0 ? large : medium;
-}
+const QImage& picture(int which) { return benchImage(BenchPicture(which)); }
 
 void describe(benchmark::State& state, const QImage& image)
 {

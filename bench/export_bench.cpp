@@ -4,14 +4,12 @@
 // The "extra memory" counters give the export's peak resident memory above
 // what the program held before it, as a multiple of the picture's own size.
 
+#include "BenchPictures.h"
 #include "localisation/LanguageState.h"
-#include "picture/LabelLook.h"
 #include "picture/PictureExport.h"
-#include "picture/PreviewLabel.h"
 #include "picture/encoders/PictureEncoder.h"
 
 #include <QFile>
-#include <QStringList>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -22,34 +20,15 @@
 
 namespace {
 
-TextImageParams pictureParams(int lines, int charsPerLine, int points, int shadowSize)
-{
-    const QString line = QStringLiteral("Glimmerset picture 0123456789 text line").left(charsPerLine);
-    QStringList text;
-    for (int i = 0; i < lines; ++i)
-        text << line;
-    TextImageParams params = initialParams();
-    params.Text = text.join(QStringLiteral("\r\n"));
-    params.FontSize = points;
-    params.ShadowSize = shadowSize;
-    return params;
-}
-
 struct Workload {
-    TextImageParams params;
-    QImage picture;
+    const TextImageParams& params;
+    const QImage& picture;
 };
 
-const Workload& workload(int which)
+Workload workload(int which)
 {
-    static const auto make = [](const TextImageParams& params) {
-        PreviewLabel label;
-        label.setLook(lookFromParams(params, 96));
-        return Workload{params, label.toImage()};
-    };
-    static const Workload large = make(pictureParams(2, 20, 255, 5));
-    static const Workload medium = make(pictureParams(10, 40, 48, 0));
-    return which == 0 ? large : medium;
+    const auto picture = BenchPicture(which);
+    return {benchParams(picture), benchImage(picture)};
 }
 
 QTemporaryDir& folder()
@@ -65,7 +44,7 @@ void label(benchmark::State& state, const QImage& image)
 
 void BM_BareEncoder(benchmark::State& state)
 {
-    const Workload& w = workload(int(state.range(1)));
+    const Workload w = workload(int(state.range(1)));
     const auto format = ImageFormat(state.range(0));
     const QString path = folder().filePath(QStringLiteral("bare"));
     for (auto _ : state) {
@@ -79,7 +58,7 @@ void BM_BareEncoder(benchmark::State& state)
 
 void BM_Export(benchmark::State& state)
 {
-    const Workload& w = workload(int(state.range(1)));
+    const Workload w = workload(int(state.range(1)));
     const auto format = ImageFormat(state.range(0));
     const QString base = folder().filePath(QStringLiteral("export"));
     for (auto _ : state)
@@ -101,7 +80,7 @@ long long procStatus(const char* key)
 
 void BM_ExportPeakMemory(benchmark::State& state)
 {
-    const Workload& w = workload(int(state.range(1)));
+    const Workload w = workload(int(state.range(1)));
     const auto format = ImageFormat(state.range(0));
     const QString base = folder().filePath(QStringLiteral("memory"));
     double worst = 0;

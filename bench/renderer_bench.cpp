@@ -1,6 +1,7 @@
 // The renderer's cost per change: laying the text out and sizing the label
 // (every text or font change), and painting the visible preview panel.
 
+#include "BenchPictures.h"
 #include "picture/LabelLook.h"
 #include "picture/PreviewLabel.h"
 
@@ -10,27 +11,11 @@
 
 namespace {
 
-TextImageParams workload(int lines, int columns, int points)
-{
-    TextImageParams params = initialParams();
-    QStringList rows;
-    for (int i = 0; i < lines; ++i) {
-        QString row;
-        for (int c = 0; c < columns; ++c)
-            row.append(QChar(u'a' + (c + i) % 26));
-        rows.append(row);
-    }
-    params.Text = rows.join(QStringLiteral("\r\n"));
-    params.FontSize = points;
-    params.ShadowSize = 5;
-    return params;
-}
-
 // One change of the text: layout, sizing, then the repaint of a preview panel
 // of the view window's design size.
 void refresh(benchmark::State& state, int lines, int columns, int points)
 {
-    const LabelLook look = lookFromParams(workload(lines, columns, points), 96);
+    const LabelLook look = lookFromParams(benchPictureParams(lines, columns, points, 5), 96);
     QImage panel(565, 338, QImage::Format_RGB32);
     PreviewLabel label;
     for (auto _ : state) {
@@ -50,7 +35,7 @@ void refresh(benchmark::State& state, int lines, int columns, int points)
 void wholePicture(benchmark::State& state, int lines, int columns, int points)
 {
     PreviewLabel label;
-    label.setLook(lookFromParams(workload(lines, columns, points), 96));
+    label.setLook(lookFromParams(benchPictureParams(lines, columns, points, 5), 96));
     for (auto _ : state) {
         QImage image = label.toImage();
         benchmark::DoNotOptimize(image.bits());

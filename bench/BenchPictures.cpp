@@ -1,0 +1,39 @@
+#include "BenchPictures.h"
+
+#include "picture/LabelLook.h"
+#include "picture/PreviewLabel.h"
+
+#include <QStringList>
+
+TextImageParams benchPictureParams(int lines, int charsPerLine, int points, int shadowSize)
+{
+    const QString line = QStringLiteral("Glimmerset picture 0123456789 text line").left(charsPerLine);
+    QStringList text;
+    for (int i = 0; i < lines; ++i)
+        text << line;
+    TextImageParams params = initialParams();
+    params.Text = text.join(QStringLiteral("\r\n"));
+    params.FontSize = points;
+    params.ShadowSize = shadowSize;
+    params.ShadowPos = ShadowPosition::RightBottom;
+    return params;
+}
+
+const TextImageParams& benchParams(BenchPicture which)
+{
+    static const TextImageParams large = benchPictureParams(2, 20, 255, 5);
+    static const TextImageParams medium = benchPictureParams(10, 40, 48, 0);
+    return which == BenchPicture::Large ? large : medium;
+}
+
+const QImage& benchImage(BenchPicture which)
+{
+    static const auto draw = [](const TextImageParams& params) {
+        PreviewLabel label;
+        label.setLook(lookFromParams(params, 96));
+        return label.toImage();
+    };
+    static const QImage large = draw(benchParams(BenchPicture::Large));
+    static const QImage medium = draw(benchParams(BenchPicture::Medium));
+    return which == BenchPicture::Large ? large : medium;
+}
