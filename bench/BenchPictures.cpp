@@ -7,7 +7,8 @@
 
 TextImageParams benchPictureParams(int lines, int charsPerLine, int points, int shadowSize)
 {
-    const QString line = QStringLiteral("Glimmerset picture 0123456789 text line").left(charsPerLine);
+    const QString phrase = QStringLiteral("Glimmerset picture 0123456789 text line ");
+    const QString line = phrase.repeated(charsPerLine / phrase.size() + 1).left(charsPerLine);
     QStringList text;
     for (int i = 0; i < lines; ++i)
         text << line;

@@ -47,5 +47,7 @@ void wholePicture(benchmark::State& state, int lines, int columns, int points)
 BENCHMARK_CAPTURE(refresh, one_line_22pt, 1, 11, 22)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(refresh, ten_lines_40_chars_48pt, 10, 40, 48)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(refresh, two_lines_255pt, 2, 20, 255)->Unit(benchmark::kMillisecond);
+// A pasted text of 100 000 characters on one line: typing must not lag.
+BENCHMARK_CAPTURE(refresh, one_line_100000_chars_22pt, 1, 100000, 22)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(wholePicture, ten_lines_40_chars_48pt, 10, 40, 48)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(wholePicture, two_lines_255pt, 2, 20, 255)->Unit(benchmark::kMillisecond);
