@@ -3,6 +3,7 @@
 
 #include "MainWindowFixture.h"
 
+#include "app/ErrorLog.h"
 #include "app/GlimmersetApplication.h"
 #include "kit/VornMessageText.h"
 #include "support/MessageBoxDriver.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -41,12 +43,15 @@ protected:
         steps.showProgress = [] { return std::unique_ptr<SaveProgress>(); };
         window->setSaveSteps(steps);
         reported.clear();
+        previousLog = ErrorLogSetup();
+        ErrorLogSetup().programPath = logDir.filePath(QStringLiteral("glimmerset"));
         previousReporter = ErrorReportSlot();
         ErrorReportSlot() = [this](const QString& text) { reported << text; };
     }
     void TearDown() override
     {
         ErrorReportSlot() = previousReporter;
+        ErrorLogSetup() = previousLog;
         MainWindowTest::TearDown();
     }
 
@@ -58,6 +63,13 @@ protected:
     int dialogRuns = 0;
     QStringList reported;
     std::function<void(const QString&)> previousReporter;
+    QTemporaryDir logDir;
+    ErrorLogEnvironment previousLog;
+    QByteArray log() const
+    {
+        QFile file(logDir.filePath(QStringLiteral("glimmerset.log")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 };
 
 }  // namespace
@@ -88,6 +100,9 @@ TEST_F(SaveAndClose, FailedSaveIsReportedOnceAndLeavesSaveEnabled)
     chosenName = dir.filePath(QStringLiteral("vanished/Hello"));
     window->mnSaveClick();
     EXPECT_EQ(reported.size(), 1);
+    EXPECT_TRUE(reported.value(0).contains(QStringLiteral("vanished")));  // the box says what went wrong
+    EXPECT_EQ(log().count('\r'), 1);
+    EXPECT_TRUE(log().contains("vanished"));
     EXPECT_TRUE(window->mnSave->isEnabled());
     EXPECT_TRUE(view->PictureModified);
     EXPECT_TRUE(window->isEnabled());
