@@ -4,6 +4,7 @@
 #include "kit/HintPart.h"
 #include "kit/HoverGlyphButton.h"
 #include "kit/HoverTextLabel.h"
+#include "kit/KitLook.h"
 #include "kit/KitModal.h"
 #include "kit/KitSound.h"
 #include "kit/KitWindowMenu.h"
@@ -41,21 +42,6 @@ const QColor Red(255, 0, 0);
 const QColor Fuchsia(255, 0, 255);
 const QColor Aqua(0, 255, 255);
 
-QFont designFont(const char* family, int pixels, bool italic = false)
-{
-    QFont font{QString::fromLatin1(family)};
-    font.setPixelSize(pixels);
-    font.setItalic(italic);
-    return font;
-}
-
-void setTextColor(QWidget* widget, const QColor& color)
-{
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::Active, QPalette::WindowText, color);
-    pal.setColor(QPalette::Inactive, QPalette::WindowText, color);
-    widget->setPalette(pal);
-}
 
 template <typename T>
 T* named(T* widget, const char* name)
@@ -103,11 +89,11 @@ TfrmFileExists::TfrmFileExists(const OwnerRect& owner, const QString& fileName, 
     setObjectName(QStringLiteral("frmFileExists"));
     KitFrameStyle style;
     style.gradientStart = Blue;
-    style.captionFont = designFont("Times New Roman", 19, true);
+    style.captionFont = designFont(QStringLiteral("Times New Roman"), 19, false, true);
     style.captionColor = Aqua;
     style.menuVariant = WindowMenuVariant::KeepSize;
     setFrameStyle(style);
-    clientArea()->setFont(designFont("MS Sans Serif", 11));
+    clientArea()->setFont(designFont(QStringLiteral("MS Sans Serif"), 11));
     clientArea()->setAutoFillBackground(true);
     {
         QPalette pal = clientArea()->palette();
@@ -135,12 +121,12 @@ void TfrmFileExists::buildControls()
     Image->setPixmap(WarningSign());
     lblTitle = named(new WrappedTitleLabel(pnlBmpTitle), "lblTitle");
     lblTitle->setGeometry(ImageWidth, 0, inner - ImageWidth, TitleHeight);
-    lblTitle->setFont(designFont("Times New Roman", 15));
+    lblTitle->setFont(designFont(QStringLiteral("Times New Roman"), 15));
     setTextColor(lblTitle, Blue);
 
     lblLine_0 = named(new QLabel(pnlGeneralPanel), "lblLine_0");
     lblLine_0->setGeometry(InnerBorder, InnerBorder + TitleHeight, inner, LineHeight);
-    lblLine_0->setFont(designFont("MS Sans Serif", 15));
+    lblLine_0->setFont(designFont(QStringLiteral("MS Sans Serif"), 15));
     setTextColor(lblLine_0, Blue);
 
     // The radio buttons are only as wide as their round mark; the hover
@@ -152,7 +138,7 @@ void TfrmFileExists::buildControls()
     lblReplace = named(new HoverTextLabel(pnlGeneralPanel), "lblReplace");
     lblSave = named(new HoverTextLabel(pnlGeneralPanel), "lblSave");
     for (HoverTextLabel* label : {lblReplace, lblSave}) {
-        label->setFont(designFont("Tahoma", 13));
+        label->setFont(designFont(QStringLiteral("Tahoma"), 13));
         label->setTextColor(Navy);
         label->setFontColorMove(Teal);
         label->setFontStyleMove(HoverFontStyle::of(label->font()));
@@ -177,7 +163,7 @@ void TfrmFileExists::buildControls()
     btnCancel->setFontColorMove(Fuchsia);
     btnCancel->setGlyph(CancelGlyph(true), CancelGlyph(false));
     for (HoverGlyphButton* button : {btnOk, btnCancel}) {
-        button->setFont(designFont("MS Sans Serif", 11));
+        button->setFont(designFont(QStringLiteral("MS Sans Serif"), 11));
         button->setFontStyleMove(HoverFontStyle::of(button->font()));
     }
     connect(btnOk, &QPushButton::clicked, this, &TfrmFileExists::btnOkClick);

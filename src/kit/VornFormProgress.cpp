@@ -2,6 +2,7 @@
 
 #include "kit/DialogGlyphs.h"
 #include "kit/HintPart.h"
+#include "kit/KitLook.h"
 #include "kit/ProgressParts.h"
 #include "kit/ShowAboutHook.h"
 #include "kit/VornMessages.h"
@@ -73,21 +74,6 @@ void restoreScreenCursor()
         QApplication::restoreOverrideCursor();
         progress.cursorSet = false;
     }
-}
-
-QFont designFont(const char* family, int pixels, bool bold = false)
-{
-    QFont font{QString::fromLatin1(family)};
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-void setTextColor(QWidget* widget, const QColor& color)
-{
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::WindowText, color);
-    widget->setPalette(pal);
 }
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QFont& font, const QColor& color)
@@ -198,7 +184,7 @@ void TfrmProgress::buildControls()
 
     lblTitle = new ShadowTitleLabel(pnlViewing);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    lblTitle->setFont(designFont("Times New Roman", 37, true));
+    lblTitle->setFont(designFont(QStringLiteral("Times New Roman"), 37, true));
     lblTitle->setColors(QColor(128, 0, 128), QColor(0, 255, 255));
     viewing->addWidget(lblTitle);
 
@@ -238,9 +224,9 @@ void TfrmProgress::buildControls()
     auto* work = new QHBoxLayout(pageWork);
     work->setContentsMargins(0, 0, 0, 0);
     work->setSpacing(0);
-    lblFileTitle = makeLabel(pageWork, "lblFileTitle", designFont("Times New Roman", 13), QColor(128, 0, 0));
+    lblFileTitle = makeLabel(pageWork, "lblFileTitle", designFont(QStringLiteral("Times New Roman"), 13), QColor(128, 0, 0));
     lblFileTitle->setAlignment(Qt::AlignRight | Qt::AlignBottom);
-    lblFile = makeLabel(pageWork, "lblFile", designFont("Tahoma", 15, true), QColor(0, 0, 128));
+    lblFile = makeLabel(pageWork, "lblFile", designFont(QStringLiteral("Tahoma"), 15, true), QColor(0, 0, 128));
     lblFile->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     work->addStretch(1);
     work->addWidget(lblFileTitle);
@@ -253,9 +239,9 @@ void TfrmProgress::buildControls()
     auto* scan = new QHBoxLayout(pageScan);
     scan->setContentsMargins(0, 0, 0, 0);
     scan->setSpacing(0);
-    const QFont caption = designFont("Times New Roman", 12);
-    const QFont punctuation = designFont("MS Sans Serif", 13, true);
-    const QFont number = designFont("Tahoma", 15, true);
+    const QFont caption = designFont(QStringLiteral("Times New Roman"), 12);
+    const QFont punctuation = designFont(QStringLiteral("MS Sans Serif"), 13, true);
+    const QFont number = designFont(QStringLiteral("Tahoma"), 15, true);
     const QColor maroon(128, 0, 0);
     const QColor navy(0, 0, 128);
     const QColor black(0, 0, 0);
@@ -288,7 +274,7 @@ void TfrmProgress::buildControls()
     progress->setSpacing(0);
     Gauge = new PercentGauge(pnlProgress);
     Gauge->setObjectName(QStringLiteral("Gauge"));
-    Gauge->setFont(designFont("Tahoma", 29, true));
+    Gauge->setFont(designFont(QStringLiteral("Tahoma"), 29, true));
     ProgressBar = new StepBar(pnlProgress);
     ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
     pnlStop = makePanel(pnlProgress, "pnlStop");

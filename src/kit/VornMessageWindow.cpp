@@ -1,6 +1,7 @@
 #include "kit/VornMessageWindow.h"
 
 #include "app/uData.h"
+#include "kit/KitLook.h"
 #include "kit/KitTitleBar.h"
 #include "kit/VornMessageButton.h"
 #include "kit/VornMessageText.h"
@@ -23,14 +24,7 @@ const QColor Red(255, 0, 0);
 const QColor Teal(0, 128, 128);
 const QColor Fuchsia(255, 0, 255);
 
-QFont kitFont(const QString& family, int pixelSize)
-{
-    QFont font(family);
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
-QFont designMessageFont() { return kitFont(QStringLiteral("Times New Roman"), 16); }
+QFont designMessageFont() { return designFont(QStringLiteral("Times New Roman"), 16); }
 
 QStyle::StandardPixmap iconPixmapOf(MessageIcon icon)
 {
@@ -76,7 +70,7 @@ TfrmVornMsg::TfrmVornMsg(QWidget* parent)
 
     KitFrameStyle style;
     style.gradientStart = Blue;
-    style.captionFont = kitFont(QStringLiteral("Times New Roman"), 19);
+    style.captionFont = designFont(QStringLiteral("Times New Roman"), 19);
     style.captionFont.setItalic(true);
     style.captionColor = Aqua;
     style.minimizeButton = false;
@@ -84,7 +78,7 @@ TfrmVornMsg::TfrmVornMsg(QWidget* parent)
     style.menuVariant = WindowMenuVariant::Plain;
     setFrameStyle(style);
 
-    setFont(kitFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(designFont(QStringLiteral("MS Sans Serif"), 11));
     QPalette look = palette();
     look.setColor(QPalette::WindowText, Qt::black);
     setPalette(look);
@@ -111,7 +105,7 @@ TfrmVornMsg::TfrmVornMsg(QWidget* parent)
     pnlButton = new QWidget(pnlGeneralPanel);
     pnlButton->setObjectName(QStringLiteral("pnlButton"));
     pnlButton->resize(MessageButtonStripSize);
-    btnOk = makeButton(pnlButton, "btnOk", 0, 75, kitFont(QStringLiteral("MS Sans Serif"), 13), Green, Teal,
+    btnOk = makeButton(pnlButton, "btnOk", 0, 75, designFont(QStringLiteral("MS Sans Serif"), 13), Green, Teal,
                        MessageGlyph::Yes);
     btnOk->setCaption(lt::YesCaption());
     btnNo = makeButton(pnlButton, "btnNo", 80, 75, font(), Red, Fuchsia, MessageGlyph::Abort);

@@ -1,14 +1,16 @@
 #include "mainwindow/ColorDialogRun.h"
 
+#include "picture/ColorConversion.h"
+
 #include <QColorDialog>
 
 std::optional<Color> runColorDialog(QWidget* parent, Color start)
 {
-    QColorDialog dialog(QColor(redOf(start), greenOf(start), blueOf(start)), parent);
+    QColorDialog dialog(toQColor(start), parent);
     // The program's own dialog, so the program can put its texts on it.
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QColor chosen = dialog.selectedColor();
-    return composeColor(chosen.red(), chosen.green(), chosen.blue());
+    return fromQColor(chosen);
 }

@@ -3,30 +3,14 @@
 #include <QPalette>
 #include <QWidget>
 
-QColor toQColor(Color color) { return QColor(redOf(color), greenOf(color), blueOf(color)); }
-
 QFont pixelFont(const QString& family, int pixels, bool bold, bool italic)
 {
-    QFont font(family);
+    QFont font = designFont(family, pixels, bold, italic);
     // Where the window's faces are not installed, the faces of the same
     // widths take their place, so captions keep their room.
     const bool serif = family.contains(QLatin1String("Times"), Qt::CaseInsensitive);
     font.setFamilies({family, serif ? QStringLiteral("Liberation Serif") : QStringLiteral("Liberation Sans")});
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setItalic(italic);
     return font;
-}
-
-void setTextColor(QWidget* widget, const QColor& color)
-{
-    QPalette palette = widget->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::WindowText, color);
-        palette.setColor(group, QPalette::ButtonText, color);
-        palette.setColor(group, QPalette::Text, color);
-    }
-    widget->setPalette(palette);
 }
 
 void setBackgroundColor(QWidget* widget, const QColor& color)

@@ -1,12 +1,10 @@
 #include "picture/PictureRenderer.h"
 
+#include "picture/ColorConversion.h"
+
 #include <QColor>
 #include <QPainter>
 #include <algorithm>
-
-namespace {
-QColor toQColor(Color c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
-}
 
 QSize labelSizeFor(QSize textExtent, int shadowSize, ShadowPosition shadowPos)
 {

@@ -1,5 +1,7 @@
 #include "picture/PreviewPanel.h"
 
+#include "picture/ColorConversion.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -25,7 +27,7 @@ void PreviewPanel::setLabelPosition(QPoint position)
 void PreviewPanel::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), QColor(redOf(m_color), greenOf(m_color), blueOf(m_color)));
+    painter.fillRect(event->rect(), toQColor(m_color));
     painter.setClipRect(event->rect());
     painter.translate(m_labelPosition);
     m_label.paint(painter);

@@ -1,5 +1,6 @@
 #include "picture/ViewStatusLine.h"
 
+#include "kit/KitLook.h"
 #include "kit/MenuImages.h"
 
 #include <QHBoxLayout>
@@ -8,15 +9,6 @@
 #include <QStackedWidget>
 
 namespace {
-
-QFont pixelFont(const char* family, int pixels, bool bold = false, bool italic = false)
-{
-    QFont font(QString::fromLatin1(family));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
 
 QLabel* makeLabel(QWidget* parent, const QString& text, const QFont& font, const char* color, const char* name = nullptr)
 {
@@ -45,7 +37,7 @@ ViewStatusLine::ViewStatusLine(QWidget* parent)
     m_pages->setObjectName(QStringLiteral("nbkStatus"));
     row->addWidget(m_pages, 1);
 
-    m_hint = makeLabel(m_pages, QString(), pixelFont("Times New Roman", 15, false, true), "blue", "lblHint");
+    m_hint = makeLabel(m_pages, QString(), designFont(QStringLiteral("Times New Roman"), 15, false, true), "blue", "lblHint");
     m_hint->setAlignment(Qt::AlignCenter);
     m_pages->addWidget(m_hint);
 
@@ -65,20 +57,20 @@ ViewStatusLine::ViewStatusLine(QWidget* parent)
     line->addWidget(bevel);
     line->addSpacing(5);
 
-    m_title = makeLabel(info, QString(), pixelFont("Tahoma", 13, true), "purple", "lblTitle");
+    m_title = makeLabel(info, QString(), designFont(QStringLiteral("Tahoma"), 13, true), "purple", "lblTitle");
     m_title->setFixedWidth(80);
     line->addWidget(m_title);
-    line->addWidget(makeLabel(info, QStringLiteral(" - "), pixelFont("Tahoma", 15, true), "black"));
-    m_widthCaption = makeLabel(info, QString(), pixelFont("Times New Roman", 13), "maroon", "lblWidthCaption");
+    line->addWidget(makeLabel(info, QStringLiteral(" - "), designFont(QStringLiteral("Tahoma"), 15, true), "black"));
+    m_widthCaption = makeLabel(info, QString(), designFont(QStringLiteral("Times New Roman"), 13), "maroon", "lblWidthCaption");
     line->addWidget(m_widthCaption);
     line->addWidget(makeLabel(info, QStringLiteral(": "), font(), "black"));
-    m_widthValue = makeLabel(info, QStringLiteral("0"), pixelFont("Tahoma", 12, true), "black", "lblWidth");
+    m_widthValue = makeLabel(info, QStringLiteral("0"), designFont(QStringLiteral("Tahoma"), 12, true), "black", "lblWidth");
     line->addWidget(m_widthValue);
     line->addWidget(makeLabel(info, QStringLiteral(", "), font(), "black"));
-    m_heightCaption = makeLabel(info, QString(), pixelFont("Times New Roman", 13), "maroon", "lblHeightCaption");
+    m_heightCaption = makeLabel(info, QString(), designFont(QStringLiteral("Times New Roman"), 13), "maroon", "lblHeightCaption");
     line->addWidget(m_heightCaption);
     line->addWidget(makeLabel(info, QStringLiteral(": "), font(), "black"));
-    m_heightValue = makeLabel(info, QStringLiteral("0"), pixelFont("Tahoma", 12, true), "black", "lblHeight");
+    m_heightValue = makeLabel(info, QStringLiteral("0"), designFont(QStringLiteral("Tahoma"), 12, true), "black", "lblHeight");
     line->addWidget(m_heightValue);
     line->addStretch(1);
     m_pages->addWidget(info);

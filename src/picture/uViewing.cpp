@@ -4,6 +4,7 @@
 #include "kit/VornPlacement.h"
 #include "localisation/LanguageState.h"
 #include "localisation/VornLanguageEx.h"
+#include "picture/ColorConversion.h"
 #include "picture/PictureExport.h"
 #include "picture/PreviewPanel.h"
 #include "picture/StatusReadout.h"
@@ -18,10 +19,9 @@
 namespace {
 Color buttonFaceColor()
 {
-    const QColor c = QApplication::palette().color(QPalette::Button);
-    return composeColor(c.red(), c.green(), c.blue());
+    return fromQColor(QApplication::palette().color(QPalette::Button));
 }
-QString colorName(Color c) { return QColor(redOf(c), greenOf(c), blueOf(c)).name(); }
+QString colorName(Color c) { return toQColor(c).name(); }
 }
 
 TfrmView::TfrmView(QWidget* parent)
