@@ -2,6 +2,7 @@
 
 #include "app/GlimmersetApplication.h"
 #include "app/uData.h"
+#include "app/uUnit.h"
 #include "kit/TooltipLook.h"
 #include "mainwindow/uGlimmerset.h"
 #include "picture/uViewing.h"
@@ -14,6 +15,8 @@ int runGlimmerset(int argc, char** argv)
     // Errors that escape an event handler are logged and reported there; the program goes on.
     GlimmersetApplication app(argc, argv);
     QApplication::setApplicationName(ProductName);
+    // The language and the stored window places, before any window exists.
+    ReadSettings();
     InstallTooltipLook();
 
     // The main window comes first and so is the application's main window; the

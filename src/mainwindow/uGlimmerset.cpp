@@ -1,6 +1,9 @@
 #include "mainwindow/uGlimmerset.h"
 
+#include "app/GlimmersetApplication.h"
+#include "app/SettingsValues.h"
 #include "app/uData.h"
+#include "app/uUnit.h"
 #include "kit/TooltipLook.h"
 #include "kit/VornPlacement.h"
 #include "localisation/VornLanguageEx.h"
@@ -139,8 +142,14 @@ TfrmGlm::TfrmGlm(QWidget* parent)
 
     setClientSize(DesignClientSize);
     setFixedSize(size());
-    const QPoint place = PlaceOnWorkArea(WorkArea(), frameGeometry().width(), frameGeometry().height(), PlaceRight, PlaceBottom);
-    move(place);
+    // The stored place, pulled back into the work area when it lies off this
+    // screen; without one, the bottom-right corner of the work area.
+    const qint32 stored = StoredWindowPlaces().mainPosition;
+    const QSize outer = frameGeometry().size();
+    if (stored != -1)
+        move(KeepInWorkArea(WorkArea(), PlaceHigh(stored), PlaceLow(stored), outer.width(), outer.height()));
+    else
+        move(PlaceOnWorkArea(WorkArea(), outer.width(), outer.height(), PlaceRight, PlaceBottom));
 }
 
 TfrmGlm::~TfrmGlm() = default;
@@ -334,11 +343,28 @@ void TfrmGlm::closeEvent(QCloseEvent* event)
         return;
     }
     FormReady = false;
+    SaveWindowPlaces();
     if (m_view)
         m_view->hide();
     if (m_text)
         m_text->hide();
     event->accept();
+}
+
+void TfrmGlm::SaveWindowPlaces()
+{
+    WindowPlaces places;
+    places.mainPosition = PackPlace(x(), y());
+    if (m_view) {
+        places.viewPosition = PackPlace(m_view->x(), m_view->y());
+        places.viewSize = PackPlace(m_view->width(), m_view->height());
+    }
+    // A settings file that cannot be written is reported; the program still ends.
+    try {
+        WriteWindowSettings(places);
+    } catch (const std::exception& error) {
+        reportUnhandledError(error, this);
+    }
 }
 
 void TfrmGlm::ExitClick() { close(); }

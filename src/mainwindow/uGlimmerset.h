@@ -138,6 +138,8 @@ private:
     void buildBottomRow();
     void connectHandlers();
     void FormShow();
+    // Writes the window places at close, or removes the stored ones.
+    void SaveWindowPlaces();
 
     bool ignoresEvents() const { return !FormReady || Resetting || Updating; }
     bool inPlaceholder() const;

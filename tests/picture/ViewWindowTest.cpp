@@ -1,6 +1,7 @@
 // The view window: placeholder look, refresh, size read-out with the
 // whole-picture indicator, placement at creation, Esc.
 
+#include "app/SettingsValues.h"
 #include "localisation/LanguageState.h"
 #include "picture/PreviewPanel.h"
 #include "picture/StatusReadout.h"
@@ -47,6 +48,12 @@ TEST(ViewPlacement, TopLeftWithTheRoomTheMainWindowLeavesUnlessStored)
     stored.viewPosition = (100 << 16) | 50;
     stored.viewSize = (640 << 16) | 300;
     EXPECT_EQ(viewWindowRect(workArea, QSize(472, 481), stored), QRect(100, 50, 640, 300));
+
+    // Stored off this screen, or larger than it: pulled back into the work area.
+    stored.viewPosition = PackPlace(3000, 65535);
+    EXPECT_EQ(viewWindowRect(workArea, QSize(472, 481), stored), QRect(1280 - 640, 770 - 300, 640, 300));
+    stored.viewSize = PackPlace(4000, 2000);
+    EXPECT_EQ(viewWindowRect(workArea, QSize(472, 481), stored), QRect(0, 0, 1280, 770));
 
     stored.viewSize = -1;  // a position alone is not enough
     EXPECT_EQ(viewWindowRect(workArea, QSize(472, 481), stored).topLeft(), QPoint(0, 0));

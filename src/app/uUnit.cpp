@@ -1,0 +1,125 @@
+#include "app/uUnit.h"
+
+#include "app/GlimmersetError.h"
+#include "app/IniFile.h"
+#include "app/SettingsValues.h"
+#include "localisation/LanguageState.h"
+#include "picture/encoders/EncodeError.h"
+#include "picture/encoders/SafeFileWrite.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+// A settings file is a few lines; a file far larger is none of ours and is
+// neither read nor rewritten.
+constexpr qint64 SettingsFileLimit = 16 * 1024 * 1024;
+
+QString shownName(const QString& path) { return QDir::toNativeSeparators(path); }
+
+const QString& settingsFileName()
+{
+    SettingsState& state = Settings();
+    if (state.fileName.isEmpty()) {
+        const SettingsEnvironment& setup = SettingsSetup();
+        const QString program = setup.programPath.isEmpty() ? QCoreApplication::applicationFilePath() : setup.programPath;
+        const QString config = setup.configFolder.isEmpty()
+            ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+            : setup.configFolder;
+        const QFileInfo folder(QFileInfo(program).absolutePath());
+        state.fileName = SettingsFilePath(program, folder.isDir() && folder.isWritable(), config);
+        const QFileInfo file(state.fileName);
+        state.existedAtStart = file.isFile() && file.size() > 0;
+    }
+    return state.fileName;
+}
+
+// The file as it is now; an absent file is an empty one. Raises when the file
+// is there but cannot be read whole, so it is never replaced by a part of it.
+IniFile loadForChange(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return IniFile();
+    if (!info.isFile())
+        throw GlimmersetError(QStringLiteral("Cannot write the settings file %1: a folder has that name").arg(shownName(path)));
+    if (info.size() > SettingsFileLimit)
+        throw GlimmersetError(QStringLiteral("Cannot write the settings file %1: it is too large").arg(shownName(path)));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw GlimmersetError(QStringLiteral("Cannot read the settings file %1: %2").arg(shownName(path), file.errorString()));
+    return IniFile(file.readAll());
+}
+
+void store(const QString& path, const IniFile& ini)
+{
+    const QByteArray bytes = ini.bytes();
+    try {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        writeFileSafely(path, [&bytes](QIODevice& device) {
+            if (device.write(bytes) != bytes.size())
+                throw EncodeError(device.errorString());
+        });
+    } catch (const EncodeError& error) {
+        throw GlimmersetError(QStringLiteral("Cannot write the settings file: %1").arg(error.message()));
+    }
+}
+
+}  // namespace
+
+SettingsState& Settings()
+{
+    static SettingsState state;
+    return state;
+}
+
+SettingsEnvironment& SettingsSetup()
+{
+    static SettingsEnvironment setup;
+    return setup;
+}
+
+void ReadSettings()
+{
+    const QString& path = settingsFileName();
+    IniFile ini;
+    QFile file(path);
+    if (QFileInfo(path).isFile() && file.size() <= SettingsFileLimit && file.open(QIODevice::ReadOnly))
+        ini = IniFile(file.readAll());
+
+    setCurrentLanguage(LanguageFromSetting(ini.value(SettingsSection, LanguageKey)));
+    setDialogLanguage(DecideDialogLanguage());
+
+    const std::optional<WindowPlaces> places = WindowPlacesFromSetting(ini.value(SettingsSection, WindowPlacesKey));
+    Settings().SaveWindowSettings = places.has_value();
+    StoredWindowPlaces() = places.value_or(WindowPlaces{});
+}
+
+void WriteLanguageSetting(LanguageIndex language)
+{
+    const QString& path = settingsFileName();
+    IniFile ini = loadForChange(path);
+    ini.setValue(SettingsSection, LanguageKey, LanguageSetting(language));
+    store(path, ini);
+}
+
+void WriteWindowSettings(const WindowPlaces& current)
+{
+    const QString& path = settingsFileName();
+    if (Settings().SaveWindowSettings) {
+        IniFile ini = loadForChange(path);
+        ini.setValue(SettingsSection, WindowPlacesKey, WindowPlacesSetting(current));
+        store(path, ini);
+        return;
+    }
+    if (!Settings().existedAtStart || !QFileInfo::exists(path))
+        return;
+    IniFile ini = loadForChange(path);
+    // Nothing stored: the file is left untouched.
+    if (ini.removeKey(SettingsSection, WindowPlacesKey))
+        store(path, ini);
+}
