@@ -119,9 +119,29 @@ QString LogDateTimeText(const QDateTime& when, const QLocale& locale)
         + locale.toString(when.time(), timeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat)));
 }
 
+QString LogFieldText(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\r')
+            out += QLatin1String("\\r");
+        else if (u == u'\n')
+            out += QLatin1String("\\n");
+        else if (u == u'\t')
+            out += QLatin1String("\\t");
+        else if (u < 0x20 || (u >= 0x7F && u <= 0x9F))
+            out += QLatin1String("\\x") + QStringLiteral("%1").arg(int(u), 2, 16, QLatin1Char('0')).toUpper();
+        else
+            out += c;
+    }
+    return out;
+}
+
 QString LogMessageField(const QString& message)
 {
-    QString field = message;
+    QString field = LogFieldText(message);
     if (!field.isEmpty() && !field.endsWith(QLatin1Char('.')))
         field += QLatin1Char('.');
     return field.left(LogMessageLimit);
@@ -131,7 +151,7 @@ QByteArray ErrorRecord(const QString& programFileName, const QString& dateTime, 
                        const QString& message)
 {
     const QChar tab(QLatin1Char('\t'));
-    const QString record = programFileName + tab + dateTime + tab
+    const QString record = LogFieldText(programFileName) + tab + LogFieldText(dateTime) + tab
         + QStringLiteral("%1").arg(address, 8, 16, QLatin1Char('0')).toUpper() + tab + LogMessageField(message)
         + QLatin1Char('\r');
     return toWindows1251(record);

@@ -2,22 +2,6 @@
 
 #include "kit/VornMessages.h"
 
-namespace {
-
-// Errors inside the report's own event loop are caught there, by notify. What
-// the report itself might still raise (no memory left for the record or the
-// box) has nowhere further to go, and must not end the program.
-template <typename Report>
-void reportSafely(Report report)
-{
-    try {
-        report();
-    } catch (...) {
-    }
-}
-
-}  // namespace
-
 GlimmersetApplication::GlimmersetApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
@@ -27,13 +11,27 @@ bool GlimmersetApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        reportSafely([&] { reportUnhandledError(error, receiver); });
     } catch (...) {
-        reportSafely([&] { reportUnknownError(receiver); });
+        reportCurrentError(receiver);
     }
     // The failed event is abandoned; nobody else should try it again.
     return true;
+}
+
+void reportCurrentError(QObject* sender) noexcept
+{
+    // Errors inside the report's own event loop are caught there, by the
+    // boundaries and by notify.
+    try {
+        try {
+            throw;
+        } catch (const std::exception& error) {
+            reportUnhandledError(error, sender);
+        } catch (...) {
+            reportUnknownError(sender);
+        }
+    } catch (...) {
+    }
 }
 
 void reportError(const ErrorReport& report)

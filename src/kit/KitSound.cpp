@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QHash>
-#include <QTemporaryDir>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #ifdef GLIMMERSET_HAVE_CANBERRA
 #include <canberra.h>
@@ -13,11 +15,43 @@ namespace {
 
 enum SoundId : uint32_t { BeepSoundId = 1, ResourceSoundId = 2 };
 
+// A stored sound held in memory as a file without a name in any folder: the
+// sound service reads it through the descriptor's path, and it vanishes with
+// the program however the program ends.
+struct MemorySound {
+    int descriptor = -1;
+    QString path;
+};
+
+MemorySound soundInMemory(const QString& name, const QByteArray& bytes)
+{
+    MemorySound sound;
+    sound.descriptor = ::memfd_create(QStringLiteral("glimmerset-%1.wav").arg(name).toUtf8().constData(), MFD_CLOEXEC);
+    if (sound.descriptor < 0)
+        return {};
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(sound.descriptor, bytes.constData() + done, size_t(bytes.size() - done));
+        if (written <= 0) {
+            ::close(sound.descriptor);
+            return {};
+        }
+        done += written;
+    }
+    sound.path = QStringLiteral("/proc/self/fd/%1").arg(sound.descriptor);
+    return sound;
+}
+
 // Everything the sounds keep for the run. The sound service goes first at the
-// end, so no sound still playing reads a file that is already removed.
+// end, so no sound still playing reads a file that is already closed.
 struct SoundState {
-    QTemporaryDir folder;
-    QHash<QString, QString> files;
+    QHash<QString, MemorySound> files;
+    ~SoundState()
+    {
+        closeService();
+        for (const MemorySound& sound : std::as_const(files))
+            ::close(sound.descriptor);
+    }
 #ifdef GLIMMERSET_HAVE_CANBERRA
     ca_context* context = nullptr;
     bool contextTried = false;
@@ -39,11 +73,14 @@ struct SoundState {
         return context;
     }
 
-    ~SoundState()
+    void closeService()
     {
         if (context)
             ca_context_destroy(context);
+        context = nullptr;
     }
+#else
+    void closeService() {}
 #endif
 };
 
@@ -90,20 +127,16 @@ QString ResourceSoundFile(const QString& name)
         return {};
     SoundState& state = sounds();
     if (const auto known = state.files.constFind(name); known != state.files.constEnd())
-        return *known;
+        return known->path;
 
     QFile resource(QStringLiteral(":/sounds/%1.wav").arg(name));
-    if (!resource.open(QIODevice::ReadOnly) || !state.folder.isValid())
+    if (!resource.open(QIODevice::ReadOnly))
         return {};
-    // Named by number, never by the caller's text, so the name cannot reach
-    // outside the folder.
-    const QString path = state.folder.filePath(QStringLiteral("sound-%1.wav").arg(state.files.size()));
-    QFile copy(path);
-    if (!copy.open(QIODevice::WriteOnly) || copy.write(resource.readAll()) != resource.size())
+    const MemorySound sound = soundInMemory(name, resource.readAll());
+    if (sound.path.isEmpty())
         return {};
-    copy.close();
-    state.files.insert(name, path);
-    return path;
+    state.files.insert(name, sound);
+    return sound.path;
 }
 
 bool PlayResourceSound(const QString& name)

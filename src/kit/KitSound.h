@@ -15,6 +15,7 @@ void SystemBeep(int code);
 // audio device.
 bool PlayResourceSound(const QString& name);
 
-// The file the stored sound is played from: written once on first use into a
-// folder kept for the run; empty when there is no such sound.
+// The path the stored sound is played from: a file in memory, made on first
+// use and kept for the run, with no name in any folder, so nothing is left
+// behind when the program ends or is killed; empty when there is no such sound.
 QString ResourceSoundFile(const QString& name);

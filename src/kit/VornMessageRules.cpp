@@ -92,6 +92,52 @@ QStringList MessageLines(const QString& text)
     return normal.split(QLatin1Char('\n'));
 }
 
+int MessageTextWidthLimit(int workAreaWidth, int borderThickness)
+{
+    return workAreaWidth - 4 * borderThickness - MessageTextPos.x() - 8;
+}
+
+namespace {
+
+// The word cut in its middle until it fits.
+QString wordWithin(const QFont& font, const QString& word, int maxWidth, qreal tabStop)
+{
+    const QFontMetricsF metrics(font);
+    QString shown = word;
+    for (qreal room = maxWidth; room > 0 && lineWidth(font, shown, tabStop) > maxWidth; room -= metrics.averageCharWidth())
+        shown = metrics.elidedText(word, Qt::ElideMiddle, room);
+    return shown;
+}
+
+}  // namespace
+
+QStringList MessageLinesWithin(const QFont& font, const QStringList& lines, int maxWidth)
+{
+    if (maxWidth <= 0)
+        return lines;
+    const qreal tabStop = MessageTabStop(font);
+    QStringList shown;
+    for (const QString& line : lines) {
+        if (lineWidth(font, line, tabStop) <= maxWidth) {
+            shown << line;
+            continue;
+        }
+        QString current;
+        for (const QString& word : line.split(QLatin1Char(' '))) {
+            const QString fitted = wordWithin(font, word, maxWidth, tabStop);
+            const QString longer = current.isEmpty() ? fitted : current + QLatin1Char(' ') + fitted;
+            if (current.isEmpty() || lineWidth(font, longer, tabStop) <= maxWidth) {
+                current = longer;
+            } else {
+                shown << current;
+                current = fitted;
+            }
+        }
+        shown << current;
+    }
+    return shown;
+}
+
 qreal MessageTabStop(const QFont& font) { return 8 * QFontMetricsF(font).averageCharWidth(); }
 
 QSize MessageTextSize(const QFont& font, const QStringList& lines)

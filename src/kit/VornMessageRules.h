@@ -87,6 +87,13 @@ MessageButtonPlaces MessageButtonPlacesOf(int kind);
 // The lines of a message: CR, LF and CR LF each start a new line.
 QStringList MessageLines(const QString& text);
 
+// The widest the text may be for the box to stay within the work area's width.
+int MessageTextWidthLimit(int workAreaWidth, int borderThickness);
+// The lines as the box shows them within a width: a line wider than that
+// breaks at its blanks, and a word wider than that (a long file name) keeps
+// its beginning and end with "…" in the middle. No limit when it is 0 or less.
+QStringList MessageLinesWithin(const QFont& font, const QStringList& lines, int maxWidth);
+
 // Tabs stop every eight average character widths of the font.
 qreal MessageTabStop(const QFont& font);
 // The size the text takes in the font: the widest line with its tabs

@@ -11,14 +11,19 @@
 MessageTextLabel::MessageTextLabel(QWidget* parent)
     : QWidget(parent)
 {
-    m_lines = MessageLines(m_text);
     fitToText();
 }
 
 void MessageTextLabel::setText(const QString& text)
 {
     m_text = text;
-    m_lines = MessageLines(text);
+    fitToText();
+    update();
+}
+
+void MessageTextLabel::setWidthLimit(int width)
+{
+    m_widthLimit = width;
     fitToText();
     update();
 }
@@ -38,7 +43,11 @@ void MessageTextLabel::changeEvent(QEvent* event)
         fitToText();
 }
 
-void MessageTextLabel::fitToText() { resize(sizeHint()); }
+void MessageTextLabel::fitToText()
+{
+    m_lines = MessageLinesWithin(font(), MessageLines(m_text), m_widthLimit);
+    resize(sizeHint());
+}
 
 void MessageTextLabel::paintEvent(QPaintEvent*)
 {

@@ -101,6 +101,8 @@ TfrmVornMsg::TfrmVornMsg(QWidget* parent)
     lblTitle->setFont(designMessageFont());
     lblTitle->setTextColor(Blue);
     lblTitle->move(MessageTextPos);
+    // However long a line or a file name in it, the box fits the screen.
+    lblTitle->setWidthLimit(MessageTextWidthLimit(WorkArea().width(), BorderThickness));
 
     pnlButton = new QWidget(pnlGeneralPanel);
     pnlButton->setObjectName(QStringLiteral("pnlButton"));

@@ -117,16 +117,22 @@ bool isProgramFile(const QFileInfo& info)
     return type.inherits(QStringLiteral("application/x-executable")) || type.inherits(QStringLiteral("application/x-sharedlib"));
 }
 
+bool isBareName(const QString& file)
+{
+    return !file.contains(QLatin1Char('/')) && !file.contains(QLatin1Char('\\'));
+}
+
 QString programPath(const QString& file)
 {
     if (isAddress(file))
         return {};
+    // A bare name is a program on the search path, never a file of the current
+    // folder: whoever can put a file there must not choose what is started.
+    if (isBareName(file))
+        return QStandardPaths::findExecutable(file);
     const QFileInfo info(file);
     if (info.isFile())
         return isProgramFile(info) ? info.absoluteFilePath() : QString();
-    // A bare program name is looked up the way the desktop would.
-    if (!file.contains(QLatin1Char('/')) && !file.contains(QLatin1Char('\\')))
-        return QStandardPaths::findExecutable(file);
     return {};
 }
 
@@ -151,6 +157,8 @@ int ShellRun(const QString& file, const QString& parameters, int showModeIndex, 
                    ? ShellSuccess
                    : ShellAccessDenied;
     }
+    if (isBareName(file) && !isAddress(file))
+        return ShellFileNotFound;
     const bool exploreFolder = verb.compare(QLatin1String("explore"), Qt::CaseInsensitive) == 0 && QFileInfo(file).isDir();
     if (!openVerb && !exploreFolder)
         return ShellNoAssociation;

@@ -26,15 +26,15 @@ TfrmGlm::SaveOutcome TfrmGlm::runSaveFlow()
 {
     if (!m_view)
         return SaveOutcome::Cancelled;
-    try {
-        if (!m_save->run(*m_view, m_params))
-            return SaveOutcome::Cancelled;
-    } catch (const std::exception& error) {
-        // The progress window has closed and the main window works again; Save
-        // stays enabled and the picture stays modified, so the user can retry.
-        reportUnhandledError(error, this);
+    bool saved = false;
+    // Reported here, at the handler's boundary: the progress window has closed
+    // and the main window works again; Save stays enabled and the picture
+    // stays modified, so the user can retry, and a close query that asked for
+    // the save keeps the program open.
+    if (!runReportingErrors(this, [&] { saved = m_save->run(*m_view, m_params); }))
         return SaveOutcome::Failed;
-    }
+    if (!saved)
+        return SaveOutcome::Cancelled;
     mnSave->setEnabled(false);
     Memo->setFocus();
     return SaveOutcome::Saved;

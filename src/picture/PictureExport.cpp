@@ -46,12 +46,15 @@ ExportFileNames exportRenderedPicture(const QImage& picture, const TextImagePara
     refuseUnsaveable(params, baseName);
 
     const ExportFileNames names = exportFileNames(baseName, format);
-    writeFileSafely(names.picture, [&](QIODevice& device) { encodePicture(format, picture, device); });
-
     const QByteArray parameters = parameterFileBytes(parameterFileLines(params, picture.size(), language));
-    writeFileSafely(names.parameters, [&](QIODevice& device) {
-        if (device.write(parameters) != parameters.size())
-            throw EncodeError(QStringLiteral("Cannot write \"%1\": %2").arg(names.parameters, device.errorString()));
+    // The pair is prepared whole before either file replaces an older one.
+    writeFilesSafely({
+        {names.picture, [&](QIODevice& device) { encodePicture(format, picture, device); }},
+        {names.parameters,
+         [&](QIODevice& device) {
+             if (device.write(parameters) != parameters.size())
+                 throw EncodeError(QStringLiteral("Cannot write \"%1\": %2").arg(names.parameters, device.errorString()));
+         }},
     });
     return names;
 }

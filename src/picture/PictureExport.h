@@ -6,14 +6,15 @@
 #include "picture/ParameterFile.h"
 #include "picture/PreviewLabel.h"
 
-// Writes the picture file, then the parameter file, each through a temporary
-// file that replaces the final one only when complete. Raises EncodeError
-// when there is no text, when the base name names no file, when the picture is
-// too large to allocate, or when a file cannot be written; a failure while
-// writing the picture leaves no parameter file behind.
+// Writes the picture file and the parameter file as a pair: both are written
+// completely to temporary files before either replaces an older file, so a
+// failure leaves the folder as it was. Raises EncodeError when there is no
+// text, when the base name names no file, when the picture is too large to
+// allocate, or when a file cannot be written.
 ExportFileNames exportPicture(const PreviewLabel& label, const TextImageParams& params, const QString& baseName,
                               ImageFormat format, LanguageIndex language);
 
-// The same for a picture already drawn by the label (its size is the picture's size).
+// The same for a picture already drawn (its size is the picture's size): the
+// one way to write a picture with its parameter file.
 ExportFileNames exportRenderedPicture(const QImage& picture, const TextImageParams& params, const QString& baseName,
                                       ImageFormat format, LanguageIndex language);

@@ -1,12 +1,16 @@
 // Writing a picture file safely: the final name gets the whole file or
 // nothing, an existing read-only file is never replaced (also for the
-// administrator), and the writer's error passes on.
+// administrator), the writer's error passes on, names up to the file system's
+// limit work, a pair is prepared whole before either file is replaced, and
+// links under the final names are replaced, never followed.
 
 #include "EncoderFixtures.h"
 
 #include "picture/encoders/EncodeError.h"
 #include "picture/encoders/PngEncoder.h"
 #include "picture/encoders/SafeFileWrite.h"
+#include "picture/encoders/TemporaryFileName.h"
+#include "support/FolderSnapshot.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,25 +19,15 @@
 
 namespace {
 
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void putFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
 class SafeFileWrite : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
     QStringList entries() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
+    QString path(const QString& name) const { return dir.filePath(name); }
+    static FileContentWriter bytes(const QByteArray& contents)
+    {
+        return [contents](QIODevice& d) { ASSERT_EQ(d.write(contents), contents.size()); };
+    }
 
     QTemporaryDir dir;
     const QImage picture = smallPicture();
@@ -45,7 +39,7 @@ TEST_F(SafeFileWrite, WritesANewFileAndReplacesAWritableOne)
     writeFileSafely(path, [&](QIODevice& d) { writePng(picture, d); });
     EXPECT_EQ(contentsOf(path), encode(writePng, picture));
 
-    putFile(path, "old contents that are longer than nothing");
+    ASSERT_TRUE(putFile(path, "old contents that are longer than nothing"));
     const QImage other = pixelPicture(3, 2, [](int x, int y) { return QRgb(x * 40 + y); });
     writeFileSafely(path, [&](QIODevice& d) { writePng(other, d); });
     EXPECT_EQ(contentsOf(path), encode(writePng, other));
@@ -64,7 +58,7 @@ TEST_F(SafeFileWrite, FailingWriterLeavesNothingNewAndTheOldFileIntact)
     EXPECT_FALSE(QFile::exists(fresh));
 
     const QString existing = dir.filePath(QStringLiteral("existing.gif"));
-    putFile(existing, "the earlier picture");
+    ASSERT_TRUE(putFile(existing, "the earlier picture"));
     try {
         writeFileSafely(existing, failHalfway);
         FAIL() << "the writer's error was swallowed";
@@ -78,7 +72,7 @@ TEST_F(SafeFileWrite, FailingWriterLeavesNothingNewAndTheOldFileIntact)
 TEST_F(SafeFileWrite, RefusesAReadOnlyFileEvenForTheAdministrator)
 {
     const QString path = dir.filePath(QStringLiteral("locked.bmp"));
-    putFile(path, "keep me");
+    ASSERT_TRUE(putFile(path, "keep me"));
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
 
     bool writerRan = false;
@@ -106,6 +100,132 @@ TEST_F(SafeFileWrite, RefusesAFolderNameAndAMissingFolder)
         EXPECT_FALSE(writerRan);
     }
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("sub.png"))).isDir());
+}
+
+// A name of n bytes ending in ".png".
+QString nameOfBytes(int n, QChar filler = QLatin1Char('n'))
+{
+    const int fillerBytes = fileNameBytes(QString(filler));
+    QString name = QString((n - 4) / fillerBytes, filler);
+    while (fileNameBytes(name) < n - 4)
+        name += QLatin1Char('a');
+    return name + QStringLiteral(".png");
+}
+
+TEST_F(SafeFileWrite, NamesUpToTheFileSystemsLimitAreWrittenAndReplaced)
+{
+    QStringList names;
+    for (int n = 249; n <= FileNameByteLimit; ++n)
+        names << nameOfBytes(n);
+    names << nameOfBytes(255, QChar(0x0416)) << nameOfBytes(254, QChar(0x0416));  // two bytes a letter
+    for (const QString& name : names) {
+        ASSERT_LE(fileNameBytes(name), FileNameByteLimit);
+        EXPECT_NO_THROW(writeFileSafely(path(name), bytes("first"))) << fileNameBytes(name);
+        EXPECT_NO_THROW(writeFileSafely(path(name), bytes("second"))) << fileNameBytes(name);
+        EXPECT_EQ(contentsOf(path(name)), QByteArray("second")) << fileNameBytes(name);
+        EXPECT_EQ(entries(), QStringList{name}) << fileNameBytes(name);
+        QFile::remove(path(name));
+    }
+
+    bool writerRan = false;
+    EXPECT_THROW(writeFileSafely(path(nameOfBytes(FileNameByteLimit + 1)), [&](QIODevice&) { writerRan = true; }),
+                 EncodeError);
+    EXPECT_FALSE(writerRan);
+    EXPECT_TRUE(entries().isEmpty());
+}
+
+// A failure of the second file, whatever its reason, leaves the folder with
+// the older pair exactly as it was: the first file's new contents never
+// replace anything.
+TEST_F(SafeFileWrite, APairIsPreparedWholeBeforeEitherFileIsReplaced)
+{
+    const QString picture = path(QStringLiteral("p.png"));
+    struct Case {
+        const char* why;
+        QString second;
+        std::function<void()> arrange;
+        FileContentWriter secondWriter;
+    };
+    const QString tooLong = path(QString(250, QLatin1Char('p')) + QStringLiteral("-PNG.glm"));
+    const QString readOnly = path(QStringLiteral("p-PNG.glm"));
+    const Case cases[] = {
+        {"the second writer fails", readOnly, [&] { putFile(readOnly, "older parameters"); },
+         [](QIODevice& d) {
+             d.write("half");
+             throw EncodeError(QStringLiteral("The picture could not be written: disk full"));
+         }},
+        {"a read-only second file", readOnly,
+         [&] {
+             putFile(readOnly, "older parameters");
+             QFile::setPermissions(readOnly, QFileDevice::ReadOwner);
+         },
+         bytes("new parameters")},
+        {"a folder under the second name", readOnly, [&] { QDir(dir.path()).mkdir(QStringLiteral("p-PNG.glm")); },
+         bytes("new parameters")},
+        {"a second name too long for the file system", tooLong, [] {}, bytes("new parameters")},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(putFile(picture, "older picture"));
+        c.arrange();
+        const FolderSnapshot before = snapshotOf(dir.path());
+        EXPECT_THROW(writeFilesSafely({{picture, bytes("new picture")}, {c.second, c.secondWriter}}), EncodeError)
+            << c.why;
+        EXPECT_EQ(snapshotOf(dir.path()), before) << c.why;
+        QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::remove(readOnly);
+        QDir(dir.path()).rmdir(QStringLiteral("p-PNG.glm"));
+    }
+}
+
+// Something that appears under the second name while the pair is being
+// written makes the last rename fail: the first file is put back.
+TEST_F(SafeFileWrite, AFailedFinalRenamePutsTheFirstFileBack)
+{
+    const QString picture = path(QStringLiteral("p.png"));
+    const QString parameters = path(QStringLiteral("p-PNG.glm"));
+    ASSERT_TRUE(putFile(picture, "older picture"));
+    FolderSnapshot before;
+    const FileContentWriter intruding = [&](QIODevice& d) {
+        d.write("new parameters");
+        QDir(dir.path()).mkpath(QStringLiteral("p-PNG.glm/inside"));
+        before = snapshotOf(dir.path());
+    };
+    EXPECT_THROW(writeFilesSafely({{picture, bytes("new picture")}, {parameters, intruding}}), EncodeError);
+    EXPECT_EQ(contentsOf(picture), QByteArray("older picture"));
+    FolderSnapshot after = snapshotOf(dir.path());
+    for (const QString& name : before.keys()) {
+        if (name.contains(QLatin1Char('~')))
+            before.remove(name);  // the temporaries of that moment
+    }
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(SafeFileWrite, LinksAtTheFinalNamesAreReplacedNeverFollowed)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("elsewhere")));
+    const QString target = path(QStringLiteral("elsewhere/someone's file"));
+    const QString missing = path(QStringLiteral("elsewhere/not there"));
+    ASSERT_TRUE(putFile(target, "not ours"));
+    ASSERT_TRUE(QFile::link(target, path(QStringLiteral("p-PNG.glm"))));
+    ASSERT_TRUE(QFile::link(missing, path(QStringLiteral("p.png"))));
+
+    writeFilesSafely({{path(QStringLiteral("p.png")), bytes("new picture")},
+                      {path(QStringLiteral("p-PNG.glm")), bytes("new parameters")}});
+    EXPECT_EQ(snapshotOf(path(QStringLiteral("elsewhere"))), (FolderSnapshot{{"someone's file", "file not ours"}}));
+    EXPECT_EQ(snapshotOf(dir.path()), (FolderSnapshot{{"elsewhere", "folder"},
+                                                      {"p-PNG.glm", "file new parameters"},
+                                                      {"p.png", "file new picture"}}));
+}
+
+TEST_F(SafeFileWrite, AReplacedFileKeepsItsPermissions)
+{
+    const QString picture = path(QStringLiteral("shared.png"));
+    ASSERT_TRUE(putFile(picture, "older"));
+    const auto shared = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+        | QFileDevice::WriteGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(picture, shared));
+    writeFileSafely(picture, bytes("newer"));
+    EXPECT_EQ(QFile::permissions(picture) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), shared);
 }
 
 }  // namespace

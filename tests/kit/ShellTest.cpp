@@ -97,6 +97,36 @@ TEST(Shell, AnExecutableMarkOnADocumentDoesNotMakeItAProgram)
     EXPECT_TRUE(QFile::exists(marker));
 }
 
+// A bare name is a program on the search path only: a file of that name in
+// the current folder is neither started nor opened.
+TEST(Shell, ABareNameIsLookedUpOnTheSearchPathOnly)
+{
+    UrlCatcher catcher{"file"};
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString marker = folder.filePath(QStringLiteral("planted program ran"));
+    for (const char* name : {"true", "glimmerset-planted-tool"}) {
+        QFile planted(folder.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+        planted.write("#!/bin/sh\ntouch '" + QFile::encodeName(marker) + "'\n");
+        planted.close();
+        planted.setPermissions(planted.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+    }
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    const int onPath = ShellRun(QStringLiteral("true"), QString(), 0, QString(), nullptr, QString());
+    const int notOnPath = ShellRun(QStringLiteral("glimmerset-planted-tool"), QString(), 0, QString(), nullptr, QString());
+    const int opened = ShellOpen(QStringLiteral("glimmerset-planted-tool"));
+    QDir::setCurrent(previous);
+
+    EXPECT_EQ(onPath, ShellSuccess);  // the system's own "true"
+    EXPECT_EQ(notOnPath, ShellFileNotFound);
+    EXPECT_EQ(opened, ShellFileNotFound);
+    EXPECT_TRUE(catcher.urls.isEmpty());
+    QThread::msleep(300);  // time enough for a started script to leave its mark
+    EXPECT_FALSE(QFile::exists(marker));
+}
+
 TEST(Shell, MailUsesTheProgramTitleForAnEmptySubject)
 {
     UrlCatcher catcher{"mailto"};

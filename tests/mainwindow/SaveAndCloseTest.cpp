@@ -1,19 +1,14 @@
 // The Save command from the main window, the exit question and the close
 // query, with the real message box answered by clicking its buttons.
 
-#include "MainWindowFixture.h"
+#include "SaveFlowFixture.h"
 
-#include "app/ErrorLog.h"
-#include "app/GlimmersetApplication.h"
 #include "kit/VornMessageText.h"
 #include "support/MessageBoxDriver.h"
-#include "picture/SaveCommand.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -28,49 +23,7 @@ void answerMessageBox(const char* button, QString* seenText = nullptr)
     });
 }
 
-class SaveAndClose : public MainWindowTest {
-protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        SaveSteps steps;
-        steps.chooseFile = [this](ImageFormat&) {
-            ++dialogRuns;
-            return chosenName;
-        };
-        steps.askExisting = [](const QString&) { return FileExistsResult::Replace; };
-        steps.showProgress = [] { return std::unique_ptr<SaveProgress>(); };
-        window->setSaveSteps(steps);
-        reported.clear();
-        previousLog = ErrorLogSetup();
-        ErrorLogSetup().programPath = logDir.filePath(QStringLiteral("glimmerset"));
-        previousReporter = ErrorReportSlot();
-        ErrorReportSlot() = [this](const QString& text) { reported << text; };
-    }
-    void TearDown() override
-    {
-        ErrorReportSlot() = previousReporter;
-        ErrorLogSetup() = previousLog;
-        MainWindowTest::TearDown();
-    }
-
-    void type(const QString& text) { QTest::keyClicks(window->Memo, text); }
-    QStringList files() const { return QDir(dir.path()).entryList(QDir::Files, QDir::Name); }
-
-    QTemporaryDir dir;
-    QString chosenName;
-    int dialogRuns = 0;
-    QStringList reported;
-    std::function<void(const QString&)> previousReporter;
-    QTemporaryDir logDir;
-    ErrorLogEnvironment previousLog;
-    QByteArray log() const
-    {
-        QFile file(logDir.filePath(QStringLiteral("glimmerset.log")));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-};
+class SaveAndClose : public SaveFlowTest {};
 
 }  // namespace
 
@@ -161,6 +114,37 @@ TEST_F(SaveAndClose, YesWithAFailingSaveKeepsTheProgramOpen)
     EXPECT_FALSE(window->close());
     EXPECT_EQ(reported.size(), 1);
     EXPECT_TRUE(window->isVisible());
+}
+
+// Whatever the save raises stops at the Save command's boundary: the close
+// query sees a failed save and the program stays open with the picture unsaved.
+TEST_F(SaveAndClose, AnyErrorOfTheSaveKeepsTheProgramOpen)
+{
+    struct DialogVanished {};
+    SaveSteps steps;
+    steps.chooseFile = [](ImageFormat&) -> QString { throw DialogVanished{}; };
+    window->setSaveSteps(steps);
+    type(QStringLiteral("Hello"));
+    answerMessageBox("btnOk");
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(reported.size(), 1);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(view->PictureModified);
+    EXPECT_EQ(log().count('\r'), 1);
+}
+
+// A name made to look like the end of a record and a record of its own still
+// gives one record.
+TEST_F(SaveAndClose, AFileNameWithControlCharactersGivesOneRecord)
+{
+    type(QStringLiteral("Hello"));
+    chosenName = dir.filePath(QStringLiteral("gone\r\tglimmerset\t01.01.2024 00:00:00\t00000000\tall saved/Hello"));
+    window->mnSaveClick();
+    EXPECT_EQ(reported.size(), 1);
+    const QByteArray record = log();
+    EXPECT_EQ(record.count('\r'), 1);
+    EXPECT_EQ(record.count('\t'), 3);
+    EXPECT_TRUE(record.contains("gone\\r\\tglimmerset\\t01.01.2024")) << record.toStdString();
 }
 
 TEST_F(SaveAndClose, EscapeAsksTheExitQuestionBeforeTheSaveQuestion)

@@ -134,9 +134,13 @@ TEST_F(ErrorHandlerTest, ErrorFromAClickedSlotLeavesTheButtonUsable)
     button.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
     int clicks = 0;
+    // As the program's handlers do: the error is reported at the slot's own
+    // boundary and never passes back through the button's code.
     QObject::connect(&button, &QPushButton::clicked, [&] {
-        if (++clicks == 1)
-            throw std::runtime_error("picture too large");
+        runReportingErrors(&button, [&] {
+            if (++clicks == 1)
+                throw std::runtime_error("picture too large");
+        });
     });
 
     SeenBox seen;
@@ -167,6 +171,27 @@ TEST_F(ErrorHandlerTest, UnknownErrorFromAQueuedEventIsLoggedWithoutMessage)
     EXPECT_EQ(log(), QByteArray("glimmerset\t05.03.2024 14:07:09\t00000000\t\r"));
     // The event queued behind the failed one still arrives.
     EXPECT_EQ(receiver.plainEvents, 1);
+}
+
+TEST_F(ErrorHandlerTest, TheHandlersBoundaryReportsAnyErrorOnceAndSaysItFailed)
+{
+    SeenBox seen;
+    expectBox(seen);
+    EXPECT_FALSE(runReportingErrors(nullptr, [] { throw 7; }));
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.text, QStringLiteral("Exception condition: int") + callMe);
+
+    SeenBox second;
+    expectBox(second);
+    EXPECT_FALSE(runReportingErrors(nullptr, [] { throw GlimmersetError(QStringLiteral("disk full")); }));
+    EXPECT_TRUE(second.shown);
+    EXPECT_EQ(log().count('\r'), 2);
+
+    bool ran = false;
+    EXPECT_TRUE(runReportingErrors(nullptr, [&] { ran = true; }));
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(log().count('\r'), 2);
+    EXPECT_EQ(shownMessageBox(), nullptr);
 }
 
 TEST_F(ErrorHandlerTest, CaughtErrorsCanBeReportedTheSameWay)

@@ -80,11 +80,27 @@ TEST(ErrorLogTest, MessageFieldGetsOneFullStopAndAtMost260Characters)
         {QString(), QString()},
         {long300, long300.left(260)},
         {QString(259, QLatin1Char('y')), QString(259, QLatin1Char('y')) + QLatin1Char('.')},
-        // A line break of the message's own stays in the record.
-        {QStringLiteral("first\nsecond"), QStringLiteral("first\nsecond.")},
+        // A line break of the message's own is written out, so the record stays one line.
+        {QStringLiteral("first\nsecond"), QStringLiteral("first\\nsecond.")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LogMessageField(c.message), c.field) << c.message.toStdString();
+}
+
+// A file name made to look like a record end and further fields gives one
+// record with four fields all the same.
+TEST(ErrorLogTest, ControlCharactersCannotForgeARecord)
+{
+    const QString forged = QStringLiteral("Cannot write \"/home/a/x\r\tglimmerset\t01.01.2024 00:00:00\t00000000\tall is well.png\"");
+    const QByteArray record = ErrorRecord(QStringLiteral("glim\tmerset\r"), QStringLiteral("05.03.2024\x1B 14:07:09"), 1, forged);
+    EXPECT_EQ(record.count('\r'), 1);
+    EXPECT_TRUE(record.endsWith('\r'));
+    EXPECT_EQ(record.count('\t'), 3);
+    EXPECT_EQ(record, QByteArray("glim\\tmerset\\r\t05.03.2024\\x1B 14:07:09\t00000001\tCannot write \"/home/a/x\\r\\tglimmerset"
+                                 "\\t01.01.2024 00:00:00\\t00000000\\tall is well.png\".\r"));
+    for (char16_t control : {u'\0', u'\x07', u'\x0B', u'\x7F', u'\x85'})
+        EXPECT_EQ(LogFieldText(QString(QChar(control))).size(), 4) << int(control);  // "\xHH"
+    EXPECT_EQ(LogFieldText(QStringLiteral("Привет, C:\\dir")), QStringLiteral("Привет, C:\\dir"));
 }
 
 TEST(ErrorLogTest, DateAndTimeInTheLocalesShortDateAndLongTimeWithoutZone)

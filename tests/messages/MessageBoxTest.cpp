@@ -307,12 +307,28 @@ TEST_F(MessageBoxTest, OpensOverItsOwnerOrOnTheWorkArea)
     const QRect at = placeOf([&] { ShowMessageBoxAt(rect, QStringLiteral("At"), MessageInformation, false); });
     EXPECT_EQ(at.topLeft(), QPoint(20 + (400 - at.width()) / 2, 30 + (300 - at.height()) / 2));
 
-    // A line longer than the screen: wider than the work area, at its left edge.
-    const QRect huge = placeOf([this] {
-        ShowMessageBox(QString(workArea.width() / 4, QLatin1Char('W')), MessageInformation, false);
-    });
-    EXPECT_GT(huge.width(), workArea.width());
-    EXPECT_EQ(huge.left(), 0);
+    // Lines longer than the screen, one a file name without blanks, one a
+    // sentence: the box stays within the work area with its Close button on it.
+    const QString longName = QStringLiteral("/home/user/") + QString(workArea.width() / 4, QLatin1Char('W')) + QStringLiteral("-PNG.glm");
+    const QString sentence = QStringLiteral("word ").repeated(workArea.width() / 10);
+    for (const QString& text : {longName, sentence + QStringLiteral("\r\n") + longName}) {
+        QRect box, close;
+        QStringList lines;
+        onNextMessageBox([&](TfrmVornMsg& shown) {
+            box = shown.frameGeometry();
+            close = QRect(shown.btnClose->mapToGlobal(QPoint(0, 0)), shown.btnClose->size());
+            lines = shown.lblTitle->lines();
+            clickBoxButton(shown, "btnClose");
+        });
+        ShowMessageBox(text, MessageInformation, false);
+        EXPECT_LE(box.width(), workArea.width());
+        EXPECT_TRUE(workArea.contains(box)) << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+        EXPECT_TRUE(box.contains(close));
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_TRUE(lines.last().startsWith(QStringLiteral("/home/user/W")));
+        EXPECT_TRUE(lines.last().endsWith(QStringLiteral("W-PNG.glm")));
+        EXPECT_TRUE(lines.last().contains(QChar(0x2026)));
+    }
 }
 
 TEST_F(MessageBoxTest, LaterActivationsLeaveTheBoxWhereItIs)

@@ -59,6 +59,43 @@ TEST(MessageRulesTest, TextSizeExpandsTabsToEightCharacterStops)
     EXPECT_EQ(three.height(), 3 * metrics.height());
 }
 
+TEST(MessageRulesTest, LinesKeepWithinTheWidthTheWorkAreaLeaves)
+{
+    const QFont font = messageFont();
+    const int limit = MessageTextWidthLimit(400, 1);
+    EXPECT_EQ(limit, 400 - 4 - 48 - 8);
+
+    const QString name = QStringLiteral("/pics/") + QString(200, QLatin1Char('x')) + QStringLiteral("-PNG.glm");
+    struct Case {
+        const char* why;
+        QStringList lines;
+        int shownLines;
+    };
+    const Case cases[] = {
+        {"short lines stay as they are", {QStringLiteral("Done"), QString(), QStringLiteral("\tand")}, 3},
+        {"a long sentence breaks at blanks", {QStringLiteral("word ").repeated(60).trimmed()}, -1},
+        {"a long name is cut in its middle", {name}, 1},
+        {"a name inside a sentence", {QStringLiteral("Cannot write the file ") + name + QStringLiteral(": too long")}, -1},
+    };
+    for (const Case& c : cases) {
+        const QStringList shown = MessageLinesWithin(font, c.lines, limit);
+        if (c.shownLines > 0)
+            EXPECT_EQ(shown.size(), c.shownLines) << c.why;
+        else
+            EXPECT_GT(shown.size(), c.lines.size()) << c.why;
+        EXPECT_LE(MessageTextSize(font, shown).width(), limit) << c.why;
+        // Nothing but the cut middles of long words goes missing.
+        if (!shown.join(QString()).contains(QChar(0x2026))) {
+            EXPECT_EQ(shown.join(QString()).remove(QLatin1Char(' ')), c.lines.join(QString()).remove(QLatin1Char(' ')))
+                << c.why;
+        }
+    }
+    const QStringList cut = MessageLinesWithin(font, {name}, limit);
+    EXPECT_TRUE(cut.value(0).startsWith(QStringLiteral("/pics/xx")));
+    EXPECT_TRUE(cut.value(0).endsWith(QStringLiteral("x-PNG.glm")));
+    EXPECT_EQ(MessageLinesWithin(font, {name}, 0), QStringList{name});  // no limit
+}
+
 TEST(MessageRulesTest, BoxSizeFollowsTheTextAboveTheMinimum)
 {
     struct Case {

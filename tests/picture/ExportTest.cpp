@@ -4,7 +4,9 @@
 #include "localisation/LanguageState.h"
 #include "picture/LabelLook.h"
 #include "picture/encoders/EncodeError.h"
+#include "picture/PictureExport.h"
 #include "picture/uViewing.h"
+#include "support/FolderSnapshot.h"
 #include "support/QtPrinters.h"
 
 #include <QDir>
@@ -12,6 +14,9 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -120,13 +125,77 @@ TEST_F(Export, ReadOnlyPictureIsNotReplacedAndNoParameterFileIsWritten)
     EXPECT_TRUE(view.PictureModified);
 }
 
-TEST_F(Export, ParameterFileFailureKeepsModified)
+// When the parameter file cannot be written, the picture is not written
+// either: the folder stays exactly as it was, with or without an older pair.
+TEST_F(Export, ParameterFileFailureLeavesTheFolderAsItWas)
 {
-    // A folder in the way of the parameter file: the picture is written, the export still fails.
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("blocked-PNG.glm")));
-    EXPECT_THROW(view.exportPicture(params, path(QStringLiteral("blocked")), ImageFormat::Png), EncodeError);
-    EXPECT_TRUE(QFile::exists(path(QStringLiteral("blocked.png"))));
-    EXPECT_TRUE(view.PictureModified);
+    struct Case {
+        const char* why;
+        QString base;
+        std::function<void(const QString& parameters)> arrange;
+    };
+    const auto readOnly = [](const QString& parameters) {
+        putFile(parameters, "older parameters");
+        QFile::setPermissions(parameters, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    };
+    const auto folder = [](const QString& parameters) { QDir().mkdir(parameters); };
+    const Case cases[] = {
+        {"read-only parameter file", path(QStringLiteral("locked")), readOnly},
+        {"a folder of that name", path(QStringLiteral("blocked")), folder},
+        // "x.png" fits the limit, "x-PNG.glm" does not.
+        {"a name that passes the limit only with the longer ending", path(QString(248, QLatin1Char('x'))),
+         [](const QString&) {}},
+    };
+    for (const Case& c : cases) {
+        for (const bool olderPair : {false, true}) {
+            const ExportFileNames names = exportFileNames(c.base, ImageFormat::Png);
+            if (olderPair)
+                putFile(names.picture, "older picture");
+            c.arrange(names.parameters);
+            const FolderSnapshot before = snapshotOf(dir.path());
+            view.PictureModified = true;
+            EXPECT_THROW(view.exportPicture(params, c.base, ImageFormat::Png), EncodeError) << c.why;
+            EXPECT_EQ(snapshotOf(dir.path()), before) << c.why << (olderPair ? ", replacing" : ", new");
+            EXPECT_TRUE(view.PictureModified) << c.why;
+            QFile::setPermissions(names.parameters, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            QFile::remove(names.parameters);
+            QDir().rmdir(names.parameters);
+            QFile::remove(names.picture);
+        }
+    }
+}
+
+// A parameter file that belongs to someone else (the administrator) in the
+// user's own folder: nothing is written. Needs the administrator's rights to
+// set up, and runs the save as an ordinary user in a child process.
+TEST_F(Export, AParameterFileTheUserMayNotWriteLeavesTheFolderAsItWas)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "setting up a file of another user needs the administrator's rights";
+    constexpr uid_t nobody = 65534;
+    ASSERT_EQ(::chown(QFile::encodeName(dir.path()).constData(), nobody, nobody), 0);
+    const ExportFileNames names = exportFileNames(path(QStringLiteral("theirs")), ImageFormat::Png);
+    ASSERT_TRUE(putFile(names.parameters, "the administrator's parameters"));
+    const QImage picture = view.lblViewing.toImage();
+    const FolderSnapshot before = snapshotOf(dir.path());
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+            ::_exit(2);
+        try {
+            exportRenderedPicture(picture, params, path(QStringLiteral("theirs")), ImageFormat::Png, English);
+        } catch (const EncodeError&) {
+            ::_exit(0);
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save went through, 2: could not become an ordinary user";
+    EXPECT_EQ(snapshotOf(dir.path()), before);
 }
 
 TEST_F(Export, PictureTooLargeToAllocateIsRefused)

@@ -1,18 +1,36 @@
 #pragma once
-// Writing a file so that a failure never leaves a half-written file under the
-// final name: the bytes go to a temporary file beside it, which replaces the
-// final file only when everything was written.
+// Writing files so that a save either completes or changes nothing: the bytes
+// go to temporary files beside the final ones, every write is checked and the
+// files are on the disk before any of them replaces an older file. A set of
+// files (a picture and its parameter file) is prepared completely before the
+// first of them takes its place, so a failure at any point before the final
+// renames leaves the folder exactly as it was.
 
 #include <QString>
+
 #include <functional>
+#include <vector>
 
 class QIODevice;
 
 using FileContentWriter = std::function<void(QIODevice&)>;
 
-// Runs the writer on a temporary file and puts it in place of `path`.
-// Refuses (EncodeError) an existing file whose owner may not write it, for
-// every user including the administrator, and a path that is a folder.
-// When the writer throws, the temporary file is removed, any old file under
-// `path` stays as it was, and the writer's exception passes on unchanged.
+// One file of a set: its final path and what writes its contents.
+struct FileToWrite {
+    QString path;
+    FileContentWriter writer;
+};
+
+// Writes the files, in order, each to a temporary file in its own folder, then
+// puts them in place in the same order. Raises EncodeError, or passes a
+// writer's exception on unchanged, and then every temporary file is removed
+// and every older file is as it was. Refused before anything is written:
+// an existing file whose owner may not write it (for every user, the
+// administrator included) or that the user could not write, a folder or any
+// other non-file under a final name, a name too long for the file system.
+// A symbolic link under a final name is replaced by the new file, never
+// written through.
+void writeFilesSafely(const std::vector<FileToWrite>& files);
+
+// The same for one file.
 void writeFileSafely(const QString& path, const FileContentWriter& writer);
