@@ -5,6 +5,7 @@
 #include "picture/LabelLook.h"
 #include "picture/encoders/EncodeError.h"
 #include "picture/PictureExport.h"
+#include "picture/PreviewPanel.h"
 #include "picture/uViewing.h"
 #include "support/FolderSnapshot.h"
 #include "support/QtPrinters.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -196,6 +198,47 @@ TEST_F(Export, AParameterFileTheUserMayNotWriteLeavesTheFolderAsItWas)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save went through, 2: could not become an ordinary user";
     EXPECT_EQ(snapshotOf(dir.path()), before);
+}
+
+// The picture depends on the parameters and the fonts only, never on what was
+// drawn before: three saves of a large picture, and one more after the
+// preview has been shown, moved about and repainted piece by piece, give the
+// same file.
+TEST_F(Export, TheSameParametersGiveTheSameFileEveryTime)
+{
+    TextImageParams large = params;
+    large.FontName = QStringLiteral("Tahoma");
+    large.FontSize = 255;
+    large.Text = QStringLiteral("exact fit ").repeated(6) + QStringLiteral("\r\n") + QStringLiteral("glimmer ").repeated(7)
+        + QStringLiteral("\r\nWAVE && wave");
+    view.lblViewing.setLook(lookFromParams(large, 96));
+    ASSERT_GT(view.lblViewing.width(), 4000);
+    ASSERT_EQ(view.lblViewing.height() % 3, 0);
+
+    QList<QByteArray> files;
+    const auto save = [&] {
+        const ExportFileNames names = view.exportPicture(large, path(QStringLiteral("same")), ImageFormat::Png);
+        files << readAll(names.picture);
+    };
+    for (int i = 0; i < 3; ++i)
+        save();
+
+    view.resize(900, 500);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    for (int step = 0; step < 12; ++step) {
+        view.pnlViewing->setLabelPosition(QPoint(-step * 397, -step * 41));
+        view.pnlViewing->repaint(QRect(step * 37, step * 19, 300, 200));
+        view.pnlViewing->repaint();
+    }
+    view.refresh();
+    view.pnlViewing->repaint();
+    save();
+
+    ASSERT_EQ(files.size(), 4);
+    ASSERT_FALSE(files[0].isEmpty());
+    for (int i = 1; i < files.size(); ++i)
+        EXPECT_TRUE(files[i] == files[0]) << "save " << i + 1 << " differs from the first";
 }
 
 TEST_F(Export, PictureTooLargeToAllocateIsRefused)

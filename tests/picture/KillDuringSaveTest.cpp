@@ -72,7 +72,8 @@ TEST(KillDuringSave, TheFolderHoldsTheOlderPairOrTheNewPair)
     ASSERT_EQ(older.files.size(), 2);
     ASSERT_EQ(newer.files.size(), 2);
 
-    // How long one whole save takes here; kills fall anywhere in it and a little after.
+    // How long one whole save takes here, without a kill; a save under way
+    // often takes longer, so the kills fall over twice that time.
     QElapsedTimer clock;
     clock.start();
     const QString timing = dir.filePath(QStringLiteral("timing"));
@@ -95,7 +96,7 @@ TEST(KillDuringSave, TheFolderHoldsTheOlderPairOrTheNewPair)
             for (const QString& name : {PictureName, ParametersName})
                 ASSERT_TRUE(putFile(QDir(folder).filePath(name), older.files.value(name).mid(5)));
         }
-        const qint64 delay = qint64(random.bounded(quint32(saveMicroseconds * 12 / 10)));
+        const qint64 delay = qint64(random.bounded(quint32(saveMicroseconds * 2)));
         const pid_t child = saveInChild(newer, folder);
         ASSERT_GT(child, 0);
         ::usleep(useconds_t(delay));
