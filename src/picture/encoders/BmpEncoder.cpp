@@ -6,6 +6,8 @@
 
 #include <QIODevice>
 #include <QImage>
+#include <QtEndian>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -16,6 +18,8 @@ namespace {
 constexpr int FileHeaderSize = 14;
 constexpr int InfoHeaderSize = 40;  // BITMAPINFOHEADER
 constexpr int HeadersSize = FileHeaderSize + InfoHeaderSize;
+// Large enough that writing costs no more than the bytes, small enough to stay in the cache.
+constexpr std::uint64_t WriteBlockBytes = 1024 * 1024;
 
 void put16(unsigned char* at, std::uint16_t v)
 {
@@ -34,6 +38,14 @@ void put32(unsigned char* at, std::uint32_t v)
 std::uint32_t pixelsPerMetre(int dotsPerMetre)
 {
     return dotsPerMetre > 0 ? std::uint32_t(dotsPerMetre) : 3780u;
+}
+
+// A row as B, G, R, 0xFF a pixel. A pixel 0xffRRGGBB stored little-endian is
+// exactly those bytes, so on such a machine this is a plain copy.
+void putBmpRow(const QRgb* pixels, int width, unsigned char* out)
+{
+    for (int x = 0; x < width; ++x, out += 4)
+        qToLittleEndian<quint32>(pixels[x] | 0xFF000000u, out);
 }
 
 }  // namespace
@@ -70,19 +82,14 @@ void writeBmp(const QImage& picture, QIODevice& device)
 
     writeToDeviceOrThrow(device, reinterpret_cast<const char*>(head.data()), HeadersSize);
 
-    // Each row as B, G, R, 0xFF whatever the machine's byte order.
-    std::vector<unsigned char> row(rowBytes);
-    const int pixelsPerRow = image.width();
-    for (int y = image.height() - 1; y >= 0; --y) {
-        const QRgb* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        unsigned char* out = row.data();
-        for (int x = 0; x < pixelsPerRow; ++x, out += 4) {
-            const QRgb p = pixels[x];
-            out[0] = static_cast<unsigned char>(qBlue(p));
-            out[1] = static_cast<unsigned char>(qGreen(p));
-            out[2] = static_cast<unsigned char>(qRed(p));
-            out[3] = 0xFF;
-        }
-        writeToDeviceOrThrow(device, reinterpret_cast<const char*>(row.data()), qint64(rowBytes));
+    // Rows bottom-up, gathered into blocks so the disk gets few large writes.
+    const std::uint64_t rowsPerBlock = std::max<std::uint64_t>(1, WriteBlockBytes / rowBytes);
+    std::vector<unsigned char> block(std::size_t(std::min(rowsPerBlock, height) * rowBytes));
+    int y = image.height() - 1;
+    while (y >= 0) {
+        unsigned char* out = block.data();
+        for (std::uint64_t r = 0; r < rowsPerBlock && y >= 0; ++r, --y, out += rowBytes)
+            putBmpRow(reinterpret_cast<const QRgb*>(image.constScanLine(y)), image.width(), out);
+        writeToDeviceOrThrow(device, reinterpret_cast<const char*>(block.data()), qint64(out - block.data()));
     }
 }
