@@ -45,7 +45,7 @@ QColor colourOf(Color c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), in
 
 }  // namespace
 
-void bareLibpngFile(const QImage& picture, const char* path)
+void bareLibpngFile(const QImage& picture, const char* path, bool sync)
 {
     const QImage image = picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
     std::vector<unsigned char> row(std::size_t(image.width()) * 3);
@@ -57,10 +57,13 @@ void bareLibpngFile(const QImage& picture, const char* path)
     png_init_io(png, file);
     encodeRows(png, info, image, row.data());
     png_destroy_write_struct(&png, &info);
+    std::fflush(file);
+    if (sync)
+        ::fsync(::fileno(file));
     std::fclose(file);
 }
 
-void barePlainWrite(const char* path, const char* data, std::size_t size)
+void barePlainWrite(const char* path, const char* data, std::size_t size, bool sync)
 {
     const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0)
@@ -72,6 +75,8 @@ void barePlainWrite(const char* path, const char* data, std::size_t size)
         data += written;
         size -= std::size_t(written);
     }
+    if (sync)
+        ::fsync(fd);
     ::close(fd);
 }
 

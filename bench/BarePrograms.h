@@ -9,11 +9,11 @@
 
 // The single-threaded libpng encoder with the program's PNG settings (RGB,
 // 8 bits, level 7, Sub filter only, IDAT chunks of 65535 bytes) writing the
-// picture to a file with stdio.
-void bareLibpngFile(const QImage& picture, const char* path);
+// picture to a file with stdio; with `sync`, fsync before the close.
+void bareLibpngFile(const QImage& picture, const char* path, bool sync = false);
 
-// open, one write, close.
-void barePlainWrite(const char* path, const char* data, std::size_t size);
+// open, one write, (with `sync`, fsync,) close.
+void barePlainWrite(const char* path, const char* data, std::size_t size, bool sync = false);
 
 // Draws the text with QPainter in the same font, colours and shadow into an
 // image sized by QFontMetrics: lines at the font's line spacing.

@@ -5,7 +5,10 @@
 //  - the whole save of 20 lines of 60 characters at 255 pt as PNG (layout,
 //    drawing, picture file, parameter file) against a bare program that draws
 //    the same text with QPainter and writes it with libpng; goal: ratio <= 1.0.
-// The encoder alone (to a plain file) is shown beside each export as well.
+// The export writes both files durably (each file and the folder reach the
+// disk before the pair replaces anything), which a bare write does not; so
+// each export is also shown beside its bare counterpart with fsync (second
+// argument 1), and the encoder alone beside the bare one, both to plain files.
 
 #include "BarePrograms.h"
 #include "BenchPictures.h"
@@ -59,7 +62,9 @@ const QImage& hugeImage()
     return image;
 }
 
-// Argument: 0 the large bench picture, 1 the whole-save picture.
+// First argument: 0 the large bench picture, 1 the whole-save picture.
+// Second argument of the exports, only argument of the whole save: 1 when the
+// bare program also syncs its file.
 const QImage& pictureFor(benchmark::State& state) { return state.range(0) == 0 ? benchImage(BenchPicture::Large) : hugeImage(); }
 const TextImageParams& paramsFor(benchmark::State& state)
 {
@@ -74,7 +79,7 @@ void BM_PngExport_vs_BareLibpng(benchmark::State& state)
     const std::string bare = pathOf("bare.png");
     sideBySide(
         state, [&] { exportRenderedPicture(picture, params, base, ImageFormat::Png, English); },
-        [&] { bareLibpngFile(picture, bare.c_str()); });
+        [&] { bareLibpngFile(picture, bare.c_str(), state.range(1) == 1); });
     label(state, picture.size());
 }
 
@@ -100,7 +105,7 @@ void BM_BmpExport_vs_PlainWrite(benchmark::State& state)
     const std::string bare = pathOf("bare.bmp");
     sideBySide(
         state, [&] { exportRenderedPicture(picture, params, base, ImageFormat::Bmp, English); },
-        [&] { barePlainWrite(bare.c_str(), bytes.constData(), std::size_t(bytes.size())); });
+        [&] { barePlainWrite(bare.c_str(), bytes.constData(), std::size_t(bytes.size()), state.range(1) == 1); });
     label(state, picture.size());
 }
 
@@ -133,7 +138,7 @@ void BM_WholePngSave_vs_BareProgram(benchmark::State& state)
         },
         [&] {
             const QImage picture = bareDrawText(params);
-            bareLibpngFile(picture, bare.c_str());
+            bareLibpngFile(picture, bare.c_str(), state.range(0) == 1);
             bareSize = picture.size();
         });
     state.SetLabel(QStringLiteral("ours %1 x %2, bare %3 x %4")
@@ -146,8 +151,8 @@ void BM_WholePngSave_vs_BareProgram(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_PngExport_vs_BareLibpng)->Arg(0)->Arg(1)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PngExport_vs_BareLibpng)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PngEncoder_vs_BareLibpng)->Arg(0)->Arg(1)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BmpExport_vs_PlainWrite)->Arg(0)->Arg(1)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BmpExport_vs_PlainWrite)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BmpEncoder_vs_PlainWrite)->Arg(0)->Arg(1)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WholePngSave_vs_BareProgram)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholePngSave_vs_BareProgram)->Arg(0)->Arg(1)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
