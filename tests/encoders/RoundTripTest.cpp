@@ -102,13 +102,20 @@ double meanChannelError(const QImage& a, const QImage& b)
 TEST(JpegRoundTrip, DiffersOnlyByASmallMeanError)
 {
     // Sharp coloured edges are the hardest case for JPEG's halved colour resolution.
+    // How large the error is depends on how many edges the font draws, so the
+    // yardstick is the same picture through Qt's own JPEG writer at the same quality.
     const QImage text = renderedText(QStringLiteral("Glimmerset"), 48, 4, 0x808000);
     const QImage gradient = pixelPicture(64, 48, [](int x, int y) { return qRgb(4 * x, 5 * y, 255 - 2 * x) & 0xFFFFFF; });
     for (const QImage& source : {text, gradient}) {
         const QImage decoded = decodeWithQt(encode(writeJpeg, source), "JPEG");
         ASSERT_EQ(decoded.size(), source.size());
+        QByteArray qtBytes;
+        QBuffer qtBuffer(&qtBytes);
+        qtBuffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(source.save(&qtBuffer, "JPEG", 90));
+        const double yardstick = meanChannelError(decodeWithQt(qtBytes, "JPEG"), source);
         const double error = meanChannelError(decoded, source);
-        EXPECT_LT(error, 3.0) << source.width() << " x " << source.height();
+        EXPECT_LT(error, yardstick * 1.1 + 0.1) << source.width() << " x " << source.height();
         EXPECT_GT(differingPixels(decoded, source), 0);  // it is lossy: the comparison itself works
     }
 }

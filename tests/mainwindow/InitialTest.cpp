@@ -25,7 +25,8 @@ TEST_F(MainWindowTest, InitialWhileTheShadowIsOnHidesEverythingAndDisablesInitia
     QTest::mouseClick(font().btnRight, Qt::LeftButton);
     choose(font().cmbCharset, 15);
     font().edSize->selectAll();
-    QTest::keyClicks(font().edSize, QStringLiteral("9"));
+    // Large enough that the slanted shadow strokes have pixels of the full shadow colour.
+    QTest::keyClicks(font().edSize, QStringLiteral("29"));
     ASSERT_TRUE(window->mnInitial->isEnabled());
     ASSERT_GT(picturePixels(Teal), 0);
 

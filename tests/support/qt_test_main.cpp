@@ -1,3 +1,5 @@
+#include "app/DesignFonts.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -9,5 +11,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // The fonts the program adds at start-up, so what is drawn here is what it draws.
+    RegisterDesignFonts();
     return RUN_ALL_TESTS();
 }
