@@ -1,6 +1,7 @@
 #include "app/ErrorLog.h"
 
 #include "app/GlimmersetError.h"
+#include "app/InstalledLayout.h"
 #include "localisation/CodePage1251.h"
 #include "localisation/MessageBoxTexts.h"
 
@@ -185,10 +186,12 @@ QString AppendErrorRecord(const ErrorReport& report)
 
     const QString beside = LogFilePathBeside(programPath);
     bool opened = false;
-    if (appendBytes(beside, record, opened))
-        return beside;
-    if (opened)
-        return {};  // the file was there but the record did not fit; no second copy elsewhere
+    if (KeepsFilesBesideProgram(programPath)) {
+        if (appendBytes(beside, record, opened))
+            return beside;
+        if (opened)
+            return {};  // the file was there but the record did not fit; no second copy elsewhere
+    }
 
     const QString folder = setup.fallbackFolder.isEmpty()
         ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)

@@ -79,7 +79,8 @@ struct ErrorLogEnvironment {
 ErrorLogEnvironment& ErrorLogSetup();
 
 // Appends the error's record, opening and closing the file for it: beside the
-// program when the file can be opened for appending there, otherwise the same
-// file name in the fallback folder (created when missing). Gives the path that
-// took the record, or an empty text when neither place could.
+// program when the file can be opened for appending there (and the program is
+// not an installed one, which never writes in its own folder), otherwise the
+// same file name in the fallback folder (created when missing). Gives the path
+// that took the record, or an empty text when neither place could.
 QString AppendErrorRecord(const ErrorReport& report);

@@ -1,5 +1,7 @@
 #include "app/GlimmersetApp.h"
 
+#include "app/DesignFonts.h"
+#include "app/InstalledLayout.h"
 #include "app/GlimmersetApplication.h"
 #include "app/uData.h"
 #include "app/uUnit.h"
@@ -15,6 +17,8 @@ int runGlimmerset(int argc, char** argv)
     // Errors that escape an event handler are logged and reported there; the program goes on.
     GlimmersetApplication app(argc, argv);
     QApplication::setApplicationName(ProductName);
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId()));
+    RegisterDesignFonts();
     // The language and the stored window places, before any window exists.
     ReadSettings();
     InstallTooltipLook();

@@ -2,6 +2,7 @@
 
 #include "app/GlimmersetError.h"
 #include "app/IniFile.h"
+#include "app/InstalledLayout.h"
 #include "app/SettingsValues.h"
 #include "localisation/LanguageState.h"
 #include "picture/encoders/EncodeError.h"
@@ -30,8 +31,7 @@ const QString& settingsFileName()
         const QString config = setup.configFolder.isEmpty()
             ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
             : setup.configFolder;
-        const QFileInfo folder(QFileInfo(program).absolutePath());
-        state.fileName = SettingsFilePath(program, folder.isDir() && folder.isWritable(), config);
+        state.fileName = SettingsFilePath(program, KeepsFilesBesideProgram(program), config);
         const QFileInfo file(state.fileName);
         state.existedAtStart = file.isFile() && file.size() > 0;
     }

@@ -3,6 +3,7 @@
 // cannot be written.
 
 #include "app/GlimmersetError.h"
+#include "app/InstalledLayout.h"
 #include "app/SettingsValues.h"
 #include "app/uUnit.h"
 #include "localisation/LanguageState.h"
@@ -237,6 +238,21 @@ TEST_F(SettingsFile, AProgramFolderThatCannotTakeTheFileGivesTheConfigFolder)
     WriteLanguageSetting(Russian);
     EXPECT_EQ(Settings().fileName, folder.filePath("config/glimmerset.ini"));
     EXPECT_TRUE(QFile::exists(folder.filePath("config/glimmerset.ini")));
+}
+
+TEST_F(SettingsFile, AnInstalledProgramKeepsItsSettingsInTheConfigFolder)
+{
+    // bin/ beside share/applications/<id>.desktop: writable here, but an install.
+    ASSERT_TRUE(QDir(folder.path()).mkpath("usr/bin"));
+    ASSERT_TRUE(QDir(folder.path()).mkpath("usr/share/applications"));
+    QFile entry(folder.filePath(QStringLiteral("usr/share/applications/%1.desktop").arg(QLatin1String(ApplicationId()))));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.close();
+    SettingsSetup() = {folder.filePath("usr/bin/glimmerset"), folder.filePath("config")};
+    ReadSettings();
+    WriteLanguageSetting(Russian);
+    EXPECT_EQ(Settings().fileName, folder.filePath("config/glimmerset.ini"));
+    EXPECT_FALSE(QFile::exists(folder.filePath("usr/bin/glimmerset.ini")));
 }
 
 }  // namespace

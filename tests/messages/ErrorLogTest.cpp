@@ -4,6 +4,7 @@
 
 #include "app/ErrorLog.h"
 #include "app/GlimmersetError.h"
+#include "app/InstalledLayout.h"
 #include "picture/encoders/EncodeError.h"
 
 #include <QDir>
@@ -205,6 +206,21 @@ TEST_F(ErrorLogFileTest, UnwritableProgramFolderFallsBackToTheDataFolder)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));  // a file where the folders would be
     blocker.close();
     EXPECT_TRUE(AppendErrorRecord({QStringLiteral("X"), QStringLiteral("three"), 3}).isEmpty());
+}
+
+TEST_F(ErrorLogFileTest, InstalledProgramLogsInTheDataFolderEvenWhenItsFolderIsWritable)
+{
+    // The layout `cmake --install` makes: bin/ beside share/applications/<id>.desktop.
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("usr/bin")));
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("usr/share/applications")));
+    QFile entry(folder.filePath(QStringLiteral("usr/share/applications/%1.desktop").arg(QLatin1String(ApplicationId()))));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.close();
+    ErrorLogSetup().programPath = folder.filePath(QStringLiteral("usr/bin/glimmerset"));
+
+    const QString fallback = QDir(ErrorLogSetup().fallbackFolder).filePath(QStringLiteral("glimmerset.log"));
+    EXPECT_EQ(AppendErrorRecord({QStringLiteral("X"), QStringLiteral("one"), 1}), fallback);
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("usr/bin/glimmerset.log"))));
 }
 
 }  // namespace

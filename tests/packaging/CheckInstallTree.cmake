@@ -1,0 +1,57 @@
+# Installs the build into STAGE and checks the tree: exactly the expected
+# files, icons of the size their folder names, and (when the checkers exist)
+# the installed desktop entry and metadata accepted together with the icons.
+file(REMOVE_RECURSE ${STAGE})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${STAGE}
+  RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${err}")
+endif()
+
+set(expected
+  bin/glimmerset
+  share/applications/${APP_ID}.desktop
+  share/icons/hicolor/scalable/apps/${APP_ID}.svg
+  share/man/man1/glimmerset.1.gz
+  share/metainfo/${APP_ID}.metainfo.xml)
+set(icon_sizes 16 32 48 64 128 256)
+foreach(size IN LISTS icon_sizes)
+  list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
+endforeach()
+list(SORT expected)
+file(GLOB_RECURSE installed RELATIVE ${STAGE} ${STAGE}/*)
+list(SORT installed)
+if(NOT installed STREQUAL expected)
+  string(REPLACE ";" "\n  " got "${installed}")
+  string(REPLACE ";" "\n  " want "${expected}")
+  message(FATAL_ERROR "installed:\n  ${got}\nexpected:\n  ${want}")
+endif()
+
+# A PNG's width and height are the two big-endian numbers at bytes 16 to 23.
+foreach(size IN LISTS icon_sizes)
+  set(png ${STAGE}/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
+  file(READ ${png} header LIMIT 24 HEX)
+  string(SUBSTRING "${header}" 32 8 width)
+  string(SUBSTRING "${header}" 40 8 height)
+  math(EXPR width "0x${width}")
+  math(EXPR height "0x${height}")
+  if(NOT width EQUAL size OR NOT height EQUAL size)
+    message(FATAL_ERROR "${png} is ${width} x ${height}, not ${size} x ${size}")
+  endif()
+endforeach()
+
+if(DESKTOP_FILE_VALIDATE)
+  execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${STAGE}/share/applications/${APP_ID}.desktop
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 0 OR NOT "${out}${err}" STREQUAL "")
+    message(FATAL_ERROR "desktop-file-validate: ${out}${err}")
+  endif()
+endif()
+if(APPSTREAMCLI)
+  # The whole tree: the metadata, its desktop entry and the icons it names.
+  execute_process(COMMAND ${APPSTREAMCLI} validate-tree --no-net --no-color ${STAGE}
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "appstreamcli validate-tree: ${out}${err}")
+  endif()
+endif()
