@@ -19,7 +19,7 @@ constexpr int FileHeaderSize = 14;
 constexpr int InfoHeaderSize = 40;  // BITMAPINFOHEADER
 constexpr int HeadersSize = FileHeaderSize + InfoHeaderSize;
 // Large enough that writing costs no more than the bytes, small enough to stay in the cache.
-constexpr std::uint64_t WriteBlockBytes = 1024 * 1024;
+constexpr std::uint64_t WriteBlockBytes = 256 * 1024;
 
 void put16(unsigned char* at, std::uint16_t v)
 {
