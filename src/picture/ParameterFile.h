@@ -4,14 +4,11 @@
 // CR LF, in the Windows-1251 code page.
 
 #include "localisation/LangText.h"
-#include "picture/TextImageParams.h"
+#include "picture/ParameterRows.h"
 
 #include <QByteArray>
 #include <QSize>
 #include <QStringList>
-
-// The longest text line the file records; longer lines are cut.
-inline constexpr int MaxParameterTextLine = 4096;
 
 // The file's lines, without line ends, for the parameters and the picture size.
 QStringList parameterFileLines(const TextImageParams& params, QSize pictureSize, LanguageIndex language);

@@ -1,0 +1,56 @@
+#pragma once
+// Texts of the parameter-file reader, of the render command and of the
+// warning about characters the font or the parameter file cannot hold.
+// "%1", "%2"... are filled in at the moment of use.
+
+#include "localisation/LangText.h"
+
+namespace lt {
+
+// Where a parameter file was refused: "file:line: what".
+inline constexpr LangText ReadWhere{{"%1:%2: %3", "%1:%2: %3"}};
+inline constexpr LangText ReadWhereFile{{"%1: %2", "%1: %2"}};
+inline constexpr LangText ReadCannotOpen{{"cannot be read: %1", "не удаётся прочитать: %1"}};
+inline constexpr LangText ReadEmpty{{"the file is empty", "файл пуст"}};
+inline constexpr LangText ReadTooLarge{{"the file is larger than %1 bytes", "файл больше %1 байт"}};
+inline constexpr LangText ReadLineTooLong{{"the line is longer than %1 bytes", "строка длиннее %1 байт"}};
+inline constexpr LangText ReadTextTooLong{{"a text line longer than %1 characters", "строка текста длиннее %1 символов"}};
+inline constexpr LangText ReadZeroByte{{"not a text file: the line holds a zero byte", "не текстовый файл: в строке есть нулевой байт"}};
+inline constexpr LangText ReadUndefinedByte{
+    {"a byte that the Windows-1251 code page does not define", "байт, которого нет в кодовой странице Windows-1251"}};
+inline constexpr LangText ReadLoneReturn{
+    {"a carriage return that is not followed by a line feed", "возврат каретки без следующего за ним перевода строки"}};
+inline constexpr LangText ReadExpectedRow{{"expected the row %1", "ожидалась строка %1"}};
+inline constexpr LangText ReadEndsEarly{{"the file ends here; expected the row %1", "файл здесь кончается; ожидалась строка %1"}};
+inline constexpr LangText ReadExpectedEnd{{"expected the end of the file", "ожидался конец файла"}};
+inline constexpr LangText ReadExpectedValue{{"expected %1", "ожидалось: %1"}};
+inline constexpr LangText ReadWholeNumber{{"a whole number from %1 to %2", "целое число от %1 до %2"}};
+inline constexpr LangText ReadOneOf{{"one of %1", "одно из %1"}};
+inline constexpr LangText ReadColorForm{{"a colour written as %1", "цвет в виде %1"}};
+inline constexpr LangText ReadColorAgreement{{"%1, as the decimal value %2 gives", "%1, как следует из десятичного значения %2"}};
+// Quotes around a text quoted in a message.
+inline constexpr LangText Quoted{{"“%1”", "«%1»"}};
+inline constexpr LangText Or{{" or ", " или "}};
+
+// The render command.
+inline constexpr LangText TextFileNotUtf8{{"the text is not in UTF-8", "текст не в кодировке UTF-8"}};
+inline constexpr LangText RenderWrote{{"%1: wrote %2", "%1: записан %2"}};
+inline constexpr LangText RenderWroteBoth{{"%1: wrote %2 and %3", "%1: записаны %2 и %3"}};
+inline constexpr LangText RenderSizeDiffers{
+    {"%1: the picture is %2 x %3 pixels, the file says %4 x %5 (font used: %6)",
+     "%1: изображение %2 x %3 пикселей, в файле указано %4 x %5 (использован шрифт %6)"}};
+inline constexpr LangText RenderStrictRefused{{"%1: not written, the size differs (--strict)", "%1: не записано, размер другой (--strict)"}};
+inline constexpr LangText RenderNoText{{"%1: there is no text to draw", "%1: нет текста для рисования"}};
+inline constexpr LangText RenderTooLarge{{"%1: the picture of %2 x %3 pixels is too large to be made",
+                                          "%1: изображение %2 x %3 пикселей слишком велико"}};
+inline constexpr LangText RenderFailed{{"%1: %2", "%1: %2"}};
+inline constexpr LangText RenderWarning{{"%1: %2", "%1: %2"}};
+
+// Characters the picture cannot show as typed, and characters the parameter file cannot hold.
+inline constexpr LangText GlyphsMissing{{"The font “%1” cannot draw %2; they are drawn with %3",
+                                         "Шрифт «%1» не может нарисовать %2; они нарисованы шрифтом %3"}};
+inline constexpr LangText GlyphsMissingEverywhere{{"The font “%1” cannot draw %2; no installed font has them",
+                                                   "Шрифт «%1» не может нарисовать %2; их нет ни в одном установленном шрифте"}};
+inline constexpr LangText CharactersUnwritable{{"The parameter file writes “?” for %1", "В файле параметров вместо %1 записывается «?»"}};
+
+}  // namespace lt
