@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QSizeGrip>
 #include <QStackedWidget>
+#include <QStyle>
 
 namespace {
 
@@ -73,6 +74,15 @@ ViewStatusLine::ViewStatusLine(QWidget* parent)
     m_heightValue = makeLabel(info, QStringLiteral("0"), designFont(QStringLiteral("Tahoma"), 12, true), "black", "lblHeight");
     line->addWidget(m_heightValue);
     line->addStretch(1);
+    // After the stretch, so showing it moves nothing the read-out shows.
+    m_glyphMark = new QLabel(info);
+    m_glyphMark->setObjectName(QStringLiteral("imgGlyphWarning"));
+    m_glyphMark->setFixedSize(MenuImageSize, MenuImageSize);
+    m_glyphMark->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(MenuImageSize, MenuImageSize));
+    m_glyphMark->setScaledContents(true);
+    m_glyphMark->hide();
+    line->addWidget(m_glyphMark);
+    line->addSpacing(2);
     m_pages->addWidget(info);
     m_pages->setCurrentWidget(info);
 
@@ -106,6 +116,15 @@ void ViewStatusLine::showHint(const QString& longHint)
     m_hint->setText(longHint);
     m_pages->setCurrentIndex(longHint.isEmpty() ? 1 : 0);
 }
+
+void ViewStatusLine::setGlyphWarning(const QString& tooltip)
+{
+    m_glyphMark->setToolTip(tooltip);
+    m_glyphMark->setVisible(!tooltip.isEmpty());
+}
+
+bool ViewStatusLine::glyphWarningShown() const { return !m_glyphMark->isHidden(); }
+QString ViewStatusLine::glyphWarningTip() const { return m_glyphMark->toolTip(); }
 
 bool ViewStatusLine::hintPageShown() const { return m_pages->currentIndex() == 0; }
 QString ViewStatusLine::widthValue() const { return m_widthValue->text(); }

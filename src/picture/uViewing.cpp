@@ -5,6 +5,7 @@
 #include "localisation/LanguageState.h"
 #include "localisation/VornLanguageEx.h"
 #include "picture/ColorConversion.h"
+#include "picture/GlyphCoverage.h"
 #include "picture/PictureExport.h"
 #include "picture/PreviewPanel.h"
 #include "picture/StatusReadout.h"
@@ -83,6 +84,7 @@ void TfrmView::enterPlaceholder()
     lblViewing.setLook(placeholderLook(lt::PreviewPrompt(), buttonFaceColor()));
     pnlViewing->setLabelPosition(QPoint(EdgeWidth, EdgeWidth));
     stbViewing->setSize(QStringLiteral("0"), QStringLiteral("0"), -1, QString());
+    updateGlyphWarning();
 }
 
 void TfrmView::refresh()
@@ -93,8 +95,21 @@ void TfrmView::refresh()
         m_placeholder = false;
     }
     updateStatus();
+    updateGlyphWarning();
     PictureModified = true;
     pnlViewing->update();
+}
+
+void TfrmView::updateGlyphWarning()
+{
+    if (!stbViewing)
+        return;
+    QStringList lines;
+    if (!m_placeholder && lblViewing.hasText()) {
+        const LabelLook& look = lblViewing.look();
+        lines = glyphWarnings(glyphCoverage(look.text, look.font), look.font.family(), CurrentLanguage());
+    }
+    stbViewing->setGlyphWarning(lines.join(QChar(u'\n')));
 }
 
 void TfrmView::updateStatus()
@@ -117,6 +132,7 @@ void TfrmView::applyLanguage()
         pnlViewing->update();
     } else {
         updateStatus();
+        updateGlyphWarning();
     }
 }
 

@@ -30,6 +30,9 @@ public:
     // placeholder state left for good, the read-out updated, PictureModified set.
     void refresh();
     void updateStatus();
+    // The status line's mark for characters the font cannot draw or the
+    // parameter file cannot hold; none in the placeholder state.
+    void updateGlyphWarning();
     // Caption, status captions and, in the placeholder state, the prompt.
     void applyLanguage();
 
