@@ -1,6 +1,10 @@
 #include "app/GlimmersetApp.h"
+#include "commandline/RenderCommand.h"
 
 int main(int argc, char** argv)
 {
+    // The first argument decides, before any window or application object exists.
+    if (isRenderCommand(argc, argv))
+        return runRenderCommand(argc, argv);
     return runGlimmerset(argc, argv);
 }

@@ -1,0 +1,55 @@
+#include "commandline/RenderBatch.h"
+
+#include <QThreadPool>
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+
+int runRenderBatch(const std::vector<RenderRequest>& requests, int jobs, const RenderBatchCallbacks& callbacks)
+{
+    const int total = int(requests.size());
+    std::vector<std::optional<RenderResult>> results(requests.size());
+    std::mutex mutex;
+    std::condition_variable finishedOne;
+    int finished = 0;
+
+    QThreadPool pool;
+    pool.setMaxThreadCount(std::max(1, jobs));
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        pool.start([&, i] {
+            RenderResult result = renderParameterFile(requests[i]);
+            const std::lock_guard lock(mutex);
+            results[i] = std::move(result);
+            ++finished;
+            finishedOne.notify_one();
+        });
+    }
+
+    // Results are handed on in order: a later picture that finishes first waits for the earlier ones.
+    int made = 0;
+    int shownProgress = -1;
+    for (std::size_t next = 0; next < results.size(); ++next) {
+        std::unique_lock lock(mutex);
+        while (!results[next]) {
+            if (finished != shownProgress && callbacks.progress) {
+                shownProgress = finished;
+                lock.unlock();
+                callbacks.progress(shownProgress, total);
+                lock.lock();
+                continue;
+            }
+            finishedOne.wait(lock);
+        }
+        const RenderResult result = std::move(*results[next]);
+        results[next].reset();
+        lock.unlock();
+        made += result.made ? 1 : 0;
+        if (callbacks.report)
+            callbacks.report(result);
+    }
+    if (callbacks.progress)
+        callbacks.progress(total, total);
+    pool.waitForDone();
+    return made;
+}

@@ -1,0 +1,134 @@
+#include "commandline/RenderCommand.h"
+
+#include "commandline/MessageLanguage.h"
+#include "commandline/RenderBatch.h"
+#include "commandline/RenderOptions.h"
+#include "commandline/TextFileInput.h"
+#include "picture/ScreenMetrics.h"
+
+#include <QGuiApplication>
+#include <QThread>
+
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+void printTo(std::FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+    std::fputc('\n', stream);
+}
+
+// With no display to talk to, the offscreen platform serves: the command
+// opens no window and must run on a machine without any.
+void chooseOffscreenWithoutDisplay()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+}
+
+// The progress line: rewritten in place on a terminal, cleared before any message.
+class ProgressLine {
+public:
+    explicit ProgressLine(bool shown) : m_shown(shown) {}
+    void show(int finished, int total)
+    {
+        if (!m_shown)
+            return;
+        std::fprintf(stderr, "\r%d/%d", finished, total);
+        std::fflush(stderr);
+        m_visible = true;
+    }
+    void clear()
+    {
+        if (!m_visible)
+            return;
+        std::fputs("\r\033[K", stderr);
+        m_visible = false;
+    }
+
+private:
+    bool m_shown;
+    bool m_visible = false;
+};
+
+// Standard error carries the command's own messages, one line each, in the
+// order of the files; the toolkit's notes about its surroundings (a missing
+// runtime folder, a font it substitutes) would come between them. Only its
+// serious messages pass.
+void toolkitMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        printTo(stderr, message);
+}
+
+}  // namespace
+
+bool isRenderCommand(int argc, char** argv) { return argc > 1 && std::strcmp(argv[1], "render") == 0; }
+
+int runRenderCommand(int argc, char** argv)
+{
+    chooseOffscreenWithoutDisplay();
+    qInstallMessageHandler(toolkitMessage);
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Glimmerset"));
+
+    const LanguageIndex messages = messageLanguage();
+    const RenderCommandLine line = parseRenderCommandLine(QGuiApplication::arguments().mid(2), QThread::idealThreadCount());
+    switch (line.action) {
+    case RenderCommandLine::Action::Help:
+    case RenderCommandLine::Action::Version:
+        printTo(stdout, line.text);
+        return RenderAllMade;
+    case RenderCommandLine::Action::UsageError:
+        printTo(stderr, QStringLiteral("glimmerset render: %1\nTry \"glimmerset render --help\".").arg(line.text));
+        return RenderUsageError;
+    case RenderCommandLine::Action::Render:
+        break;
+    }
+
+    const RenderOptions& options = line.options;
+    std::optional<QString> text = options.text;
+    if (!options.textFile.isEmpty()) {
+        const TextFileReading reading = readTextFile(options.textFile, messages);
+        if (!reading.ok) {
+            printTo(stderr, reading.error);
+            return RenderSomeFailed;
+        }
+        text = reading.text;
+    }
+
+    std::vector<RenderRequest> requests;
+    for (const QString& input : options.inputs) {
+        RenderRequest request;
+        request.input = input;
+        request.output = options.output;
+        request.format = options.format;
+        request.text = text;
+        request.writeParameterFile = options.writeParameterFile;
+        request.strict = options.strict;
+        request.dotsPerInch = screenDotsPerInch();
+        request.messages = messages;
+        requests.push_back(request);
+    }
+
+    ProgressLine progress(!options.quiet && requests.size() > 1 && isatty(STDERR_FILENO));
+    RenderBatchCallbacks callbacks;
+    callbacks.report = [&](const RenderResult& result) {
+        progress.clear();
+        for (const QString& problem : result.problems)
+            printTo(stderr, problem);
+        if (!options.quiet && !result.report.isEmpty())
+            printTo(stderr, result.report);
+    };
+    callbacks.progress = [&](int finished, int total) { progress.show(finished, total); };
+    const int made = runRenderBatch(requests, options.jobs, callbacks);
+    progress.clear();
+    return made == int(requests.size()) ? RenderAllMade : RenderSomeFailed;
+}

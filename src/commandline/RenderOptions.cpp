@@ -1,0 +1,119 @@
+#include "commandline/RenderOptions.h"
+
+#include "commandline/OutputNames.h"
+#include "picture/ParameterFile.h"
+
+#include <QCommandLineParser>
+
+namespace {
+
+const QString Usage = QStringLiteral("Usage: glimmerset render [options] FILE.glm...");
+
+RenderCommandLine usageError(const QString& what)
+{
+    RenderCommandLine line;
+    line.action = RenderCommandLine::Action::UsageError;
+    line.text = what;
+    return line;
+}
+
+// QCommandLineParser's help starts with a usage line built from the program's
+// path; the command's own usage line takes its place.
+QString helpText(const QCommandLineParser& parser)
+{
+    QString help = parser.helpText();
+    const qsizetype firstLineEnd = help.indexOf(QChar(u'\n'));
+    return Usage + help.mid(firstLineEnd);
+}
+
+}  // namespace
+
+RenderCommandLine parseRenderCommandLine(const QStringList& arguments, int cores)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Renders the picture a parameter file describes and writes it, with a new\n"
+        "parameter file beside it, as the program's Save does."));
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
+                                    QStringLiteral("Write the picture to PATH (one input only); its extension chooses the "
+                                                   "format when --format is absent."),
+                                    QStringLiteral("PATH"));
+    const QCommandLineOption format({QStringLiteral("f"), QStringLiteral("format")},
+                                    QStringLiteral("Picture format: bmp, gif, jpg or png (default: the format in the "
+                                                   "file's name, \"-GIF.glm\" and so on; GIF when it has none)."),
+                                    QStringLiteral("FORMAT"));
+    const QCommandLineOption text({QStringLiteral("t"), QStringLiteral("text")},
+                                  QStringLiteral("Draw TEXT instead of the picture's text."), QStringLiteral("TEXT"));
+    const QCommandLineOption textFile(QStringLiteral("text-file"),
+                                      QStringLiteral("Draw the text of FILE (UTF-8) instead of the picture's text."),
+                                      QStringLiteral("FILE"));
+    const QCommandLineOption noParameterFile(QStringLiteral("no-parameter-file"),
+                                             QStringLiteral("Write only the picture, no parameter file beside it."));
+    const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")},
+                                   QStringLiteral("Say nothing about the files made; warnings and errors still show."));
+    const QCommandLineOption jobs({QStringLiteral("j"), QStringLiteral("jobs")},
+                                  QStringLiteral("Render N pictures at a time (default: %1, the number of cores).").arg(cores),
+                                  QStringLiteral("N"));
+    const QCommandLineOption strict(QStringLiteral("strict"),
+                                    QStringLiteral("Refuse a picture whose size differs from the size in its file."));
+    parser.addOptions({output, format, text, textFile, noParameterFile, quiet, jobs, strict});
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("FILE.glm"), QStringLiteral("Parameter files written by the program."),
+                                 QStringLiteral("FILE.glm..."));
+
+    // The first argument stands for the program and is not parsed.
+    if (!parser.parse(QStringList{QStringLiteral("glimmerset")} + arguments))
+        return usageError(parser.errorText());
+
+    RenderCommandLine line;
+    if (parser.isSet(help)) {
+        line.action = RenderCommandLine::Action::Help;
+        line.text = helpText(parser);
+        return line;
+    }
+    if (parser.isSet(version)) {
+        line.action = RenderCommandLine::Action::Version;
+        line.text = QStringLiteral("glimmerset " GLIMMERSET_VERSION);
+        return line;
+    }
+
+    RenderOptions& o = line.options;
+    o.inputs = parser.positionalArguments();
+    if (o.inputs.isEmpty())
+        return usageError(QStringLiteral("No parameter file given."));
+    o.output = parser.value(output);
+    if (parser.isSet(output) && o.output.isEmpty())
+        return usageError(QStringLiteral("--output needs a file name."));
+    if (!o.output.isEmpty() && o.inputs.size() > 1)
+        return usageError(QStringLiteral("--output takes one parameter file, %1 were given.").arg(o.inputs.size()));
+    if (parser.isSet(format)) {
+        o.format = formatOfWord(parser.value(format));
+        if (!o.format)
+            return usageError(QStringLiteral("Unknown format \"%1\": use bmp, gif, jpg or png.").arg(parser.value(format)));
+    } else if (!o.output.isEmpty()) {
+        o.format = formatOfPictureName(o.output);
+        // By the export's rule for extensions, so "out" (none) keeps the default format.
+        if (!o.format && replaceExtension(o.output, QString()) != o.output)
+            return usageError(QStringLiteral("Cannot tell the format of \"%1\": give --format.").arg(o.output));
+    }
+    if (parser.isSet(text) && parser.isSet(textFile))
+        return usageError(QStringLiteral("Give --text or --text-file, not both."));
+    if (parser.isSet(text))
+        o.text = parser.value(text);
+    o.textFile = parser.value(textFile);
+    if (parser.isSet(textFile) && o.textFile.isEmpty())
+        return usageError(QStringLiteral("--text-file needs a file name."));
+    o.writeParameterFile = !parser.isSet(noParameterFile);
+    o.quiet = parser.isSet(quiet);
+    o.strict = parser.isSet(strict);
+    o.jobs = std::max(1, cores);
+    if (parser.isSet(jobs)) {
+        bool number = false;
+        o.jobs = parser.value(jobs).toInt(&number);
+        if (!number || o.jobs < 1 || o.jobs > MaxRenderJobs)
+            return usageError(QStringLiteral("--jobs needs a number from 1 to %1.").arg(MaxRenderJobs));
+    }
+    line.action = RenderCommandLine::Action::Render;
+    return line;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The options of "glimmerset render [options] FILE.glm...".
+
+#include "picture/TextImageParams.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct RenderOptions {
+    QStringList inputs;                  // parameter files, in the order given
+    QString output;                      // -o: the base name for the one input, or empty
+    std::optional<ImageFormat> format;   // -f, or the output's extension; none: each input's own
+    std::optional<QString> text;         // -t: the replacement text
+    QString textFile;                    // --text-file: where to read the replacement text
+    bool writeParameterFile = true;
+    bool quiet = false;
+    bool strict = false;
+    int jobs = 1;
+};
+
+struct RenderCommandLine {
+    enum class Action { Render, Help, Version, UsageError };
+    Action action = Action::UsageError;
+    RenderOptions options;
+    QString text;  // the help or version text, or what is wrong with the usage
+};
+
+// The largest number of parallel jobs accepted.
+inline constexpr int MaxRenderJobs = 256;
+
+// Parses the arguments that follow "render". `cores` is the default for --jobs.
+RenderCommandLine parseRenderCommandLine(const QStringList& arguments, int cores);

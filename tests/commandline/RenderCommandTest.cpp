@@ -1,0 +1,212 @@
+// The render command as a user runs it: the program's own executable, without
+// a display, its exit status, its messages and the files it leaves.
+
+#include "picture/ParameterFile.h"
+#include "picture/RecordPicture.h"
+#include "picture/ScreenMetrics.h"
+#include "support/QtPrinters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+class RenderCommand : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    // Runs "glimmerset render ARGS" in the temporary folder, with no display
+    // and no platform chosen, so the command has to find its own way.
+    Outcome render(const QStringList& arguments, const QString& lang = QStringLiteral("C.UTF-8"))
+    {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("LANG"), lang);
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(dir.path());
+        process.start(QStringLiteral(GLIMMERSET_EXECUTABLE), QStringList{QStringLiteral("render")} + arguments);
+        EXPECT_TRUE(process.waitForFinished(120000));
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+    bool exists(const QString& name) const { return QFile::exists(path(name)); }
+    void put(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    QByteArray contents(const QString& name) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // A parameter file as Save writes it; its size is the one this machine draws
+    // unless another is given.
+    static QByteArray parameterFile(const char* text, QSize size = {}, LanguageIndex language = English)
+    {
+        ParameterRecord record{initialParams(), size};
+        record.params.Text = QString::fromUtf8(text);
+        if (size.isEmpty())
+            record.pictureSize = recordPicture(record, screenDotsPerInch(), true).size;
+        return parameterFileBytes(parameterFileLines(record.params, record.pictureSize, language));
+    }
+    QStringList files() const { return QDir(dir.path()).entryList(QDir::Files, QDir::Name); }
+
+    QTemporaryDir dir;
+};
+
+}  // namespace
+
+TEST_F(RenderCommand, MakesEachPictureBesideItsFileAndReportsInInputOrder)
+{
+    QStringList inputs;
+    for (int i = 0; i < 6; ++i) {
+        const QString name = QStringLiteral("pic%1-%2.glm").arg(i).arg(QLatin1String(i % 2 ? "PNG" : "GIF"));
+        put(name, parameterFile(i == 3 ? "a much longer line that takes longer to draw and encode" : "Hi"));
+        inputs << name;
+    }
+    const Outcome run = render(QStringList{QStringLiteral("-j"), QStringLiteral("3")} << inputs);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QStringList expected;
+    for (int i = 0; i < 6; ++i) {
+        const QString ext = QLatin1String(i % 2 ? "png" : "gif");
+        expected << QStringLiteral("%1: wrote pic%2.%3 and %1").arg(inputs[i]).arg(i).arg(ext);
+        EXPECT_TRUE(exists(QStringLiteral("pic%1.%2").arg(i).arg(ext)));
+    }
+    EXPECT_EQ(run.err.trimmed().split(QChar(u'\n')), expected);
+    EXPECT_TRUE(run.out.isEmpty());
+}
+
+TEST_F(RenderCommand, RefusedInputsAreNamedAndTheOthersStillMade)
+{
+    QByteArray cut = parameterFile("Hello");
+    cut.truncate(cut.indexOf("\tHeight") + 4);
+    QByteArray mixed = parameterFile("Hello");
+    mixed.replace("\tHeight", "\t\xc2\xfb\xf1\xee\xf2\xe0");  // "Высота" in the Cyrillic code page
+    const QByteArray good = parameterFile("Hello");
+    const auto with = [&](const char* from, const char* to) { return QByteArray(good).replace(from, to); };
+    const std::pair<const char*, QByteArray> bad[] = {
+        {"empty-PNG.glm", QByteArray()},
+        {"binary-PNG.glm", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+        {"cut-PNG.glm", cut},
+        {"mixed-PNG.glm", mixed},
+        {"size256-PNG.glm", with("\t\tSize\t22", "\t\tSize\t256")},
+        {"sizeminus-PNG.glm", with("\t\tSize\t22", "\t\tSize\t-1")},
+        {"colour-PNG.glm", with("Decimal\t16777215", "Decimal\t16777216")},
+        {"position-PNG.glm", with("\tSize\t\t0\r\n", "\tSize\t\t4\r\n\tPosition\t\tCentre\r\n")},
+        {"longline-PNG.glm", with("Hello", QByteArray(1 << 20, 'x'))},
+    };
+    QStringList arguments{QStringLiteral("good-PNG.glm")};
+    put(QStringLiteral("good-PNG.glm"), good);
+    for (const auto& [name, bytes] : bad) {
+        put(QString::fromLatin1(name), bytes);
+        arguments << QString::fromLatin1(name);
+    }
+    {
+        QFile huge(path(QStringLiteral("huge-PNG.glm")));
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(huge.resize(100 * 1024 * 1024));
+        arguments << QStringLiteral("huge-PNG.glm");
+    }
+    const Outcome run = render(arguments);
+    EXPECT_EQ(run.exitCode, 1);
+    const QStringList lines = run.err.trimmed().split(QChar(u'\n'));
+    ASSERT_EQ(lines.size(), arguments.size()) << run.err.toStdString();
+    for (qsizetype i = 0; i < arguments.size(); ++i)
+        EXPECT_TRUE(lines[i].startsWith(arguments[i] + QChar(u':'))) << lines[i].toStdString();
+    EXPECT_TRUE(lines[4].contains(QStringLiteral("expected the row “\\tHeight\\t\\t…”"))) << lines[4].toStdString();
+    EXPECT_TRUE(lines[5].contains(QStringLiteral("a whole number from 0 to 255")));
+    EXPECT_TRUE(lines[10].contains(QStringLiteral("larger than 1048576 bytes")));
+    // Only the good input became a picture.
+    QStringList pictures = files().filter(QStringLiteral(".png"));
+    EXPECT_EQ(pictures, QStringList{QStringLiteral("good.png")});
+}
+
+TEST_F(RenderCommand, UsageErrorsHelpAndVersion)
+{
+    put(QStringLiteral("a.glm"), parameterFile("A"));
+    for (const QStringList& arguments : {QStringList{}, QStringList{"-o", "x.png", "a.glm", "a.glm"},
+                                         QStringList{"-f", "tiff", "a.glm"}, QStringList{"--jobs", "0", "a.glm"},
+                                         QStringList{"--unknown", "a.glm"}}) {
+        const Outcome run = render(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("glimmerset render: "))) << run.err.toStdString();
+    }
+    EXPECT_EQ(files(), QStringList{QStringLiteral("a.glm")});
+    const Outcome help = render({QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.contains(QStringLiteral("--no-parameter-file")));
+    const Outcome version = render({QStringLiteral("--version")});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(version.out.startsWith(QStringLiteral("glimmerset ")));
+}
+
+TEST_F(RenderCommand, NewTextOutputFormatAndOnlyThePicture)
+{
+    put(QStringLiteral("Hello-GIF.glm"), parameterFile("Hello"));
+    put(QStringLiteral("new.txt"), "Bonjour\nle monde\n");
+    Outcome run = render({QStringLiteral("--text-file"), QStringLiteral("new.txt"), QStringLiteral("-o"), QStringLiteral("out.png"),
+                      QStringLiteral("-q"), QStringLiteral("Hello-GIF.glm")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    EXPECT_TRUE(contents(QStringLiteral("out.png")).startsWith("\x89PNG"));
+    EXPECT_TRUE(contents(QStringLiteral("out-PNG.glm")).contains("\tTitle\t\tBonjour\r\n\t\t\tle monde\r\n\tAlignment"));
+
+    run = render({QStringLiteral("-t"), QStringLiteral("Hola"), QStringLiteral("-f"), QStringLiteral("bmp"),
+                  QStringLiteral("--no-parameter-file"), QStringLiteral("Hello-GIF.glm")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err.trimmed(), QStringLiteral("Hello-GIF.glm: wrote Hello.bmp"));
+    EXPECT_TRUE(contents(QStringLiteral("Hello.bmp")).startsWith("BM"));
+    EXPECT_FALSE(exists(QStringLiteral("Hello-BMP.glm")));
+}
+
+TEST_F(RenderCommand, SizeDifferenceIsAWarningOrUnderStrictAnError)
+{
+    put(QStringLiteral("Hello-PNG.glm"), parameterFile("Hello", {999, 7}));
+    Outcome run = render({QStringLiteral("--strict"), QStringLiteral("Hello-PNG.glm")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("the file says 999 x 7 (font used: "))) << run.err.toStdString();
+    EXPECT_FALSE(exists(QStringLiteral("Hello.png")));
+
+    run = render({QStringLiteral("Hello-PNG.glm")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("the file says 999 x 7 (font used: "))) << run.err.toStdString();
+    EXPECT_TRUE(exists(QStringLiteral("Hello.png")));
+    // The new parameter file records the size that was drawn.
+    EXPECT_FALSE(contents(QStringLiteral("Hello-PNG.glm")).contains("\tWidth\t\t999\r\n"));
+}
+
+TEST_F(RenderCommand, ReadOnlyPictureIsRefusedAndKept)
+{
+    put(QStringLiteral("Hello-PNG.glm"), parameterFile("Hello"));
+    put(QStringLiteral("Hello.png"), "old picture");
+    ASSERT_TRUE(QFile::setPermissions(path(QStringLiteral("Hello.png")), QFile::ReadOwner));
+    const Outcome run = render({QStringLiteral("Hello-PNG.glm")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("read-only"))) << run.err.toStdString();
+    EXPECT_EQ(contents(QStringLiteral("Hello.png")), QByteArray("old picture"));
+}
+
+TEST_F(RenderCommand, RussianLocaleGivesRussianMessages)
+{
+    put(QStringLiteral("Привет-GIF.glm"), parameterFile("Привет", {}, Russian));
+    put(QStringLiteral("empty.glm"), QByteArray());
+    const Outcome run = render({QStringLiteral("empty.glm"), QStringLiteral("Привет-GIF.glm")}, QStringLiteral("ru_RU.UTF-8"));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("empty.glm:1: файл пуст"))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Привет-GIF.glm: записаны Привет.gif и Привет-GIF.glm"))) << run.err.toStdString();
+}

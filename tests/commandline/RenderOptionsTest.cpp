@@ -1,0 +1,120 @@
+// The render command's options, output names and message language.
+
+#include "commandline/MessageLanguage.h"
+#include "commandline/OutputNames.h"
+#include "commandline/RenderOptions.h"
+#include "commandline/TextFileInput.h"
+#include "picture/ParameterFile.h"
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Action = RenderCommandLine::Action;
+
+RenderCommandLine parse(std::initializer_list<const char*> arguments)
+{
+    QStringList list;
+    for (const char* a : arguments)
+        list << QString::fromUtf8(a);
+    return parseRenderCommandLine(list, 4);
+}
+
+}  // namespace
+
+TEST(RenderOptions, ValuesAndDefaults)
+{
+    const RenderCommandLine plain = parse({"a-PNG.glm", "b.glm"});
+    ASSERT_EQ(plain.action, Action::Render);
+    EXPECT_EQ(plain.options.inputs, (QStringList{"a-PNG.glm", "b.glm"}));
+    EXPECT_FALSE(plain.options.format.has_value());
+    EXPECT_FALSE(plain.options.text.has_value());
+    EXPECT_TRUE(plain.options.writeParameterFile);
+    EXPECT_FALSE(plain.options.quiet);
+    EXPECT_FALSE(plain.options.strict);
+    EXPECT_EQ(plain.options.jobs, 4);
+
+    const RenderCommandLine all = parse({"-o", "out/pic.jpg", "-t", "Новый", "--no-parameter-file", "-q", "-j", "2", "--strict", "x.glm"});
+    ASSERT_EQ(all.action, Action::Render);
+    EXPECT_EQ(all.options.output, QStringLiteral("out/pic.jpg"));
+    EXPECT_EQ(all.options.format, ImageFormat::Jpeg);  // from the output's extension
+    EXPECT_EQ(all.options.text, QStringLiteral("Новый"));
+    EXPECT_FALSE(all.options.writeParameterFile);
+    EXPECT_TRUE(all.options.quiet);
+    EXPECT_TRUE(all.options.strict);
+    EXPECT_EQ(all.options.jobs, 2);
+
+    EXPECT_EQ(parse({"-o", "pic.jpg", "-f", "bmp", "x.glm"}).options.format, ImageFormat::Bmp);
+    EXPECT_FALSE(parse({"-o", "pic", "x.glm"}).options.format.has_value());
+    EXPECT_EQ(parse({"--text-file", "t.txt", "x.glm"}).options.textFile, QStringLiteral("t.txt"));
+    EXPECT_EQ(parse({"--help"}).action, Action::Help);
+    EXPECT_TRUE(parse({"--help"}).text.startsWith(QStringLiteral("Usage: glimmerset render [options] FILE.glm...")));
+    EXPECT_EQ(parse({"--version"}).action, Action::Version);
+}
+
+TEST(RenderOptions, UsageErrors)
+{
+    const std::pair<RenderCommandLine, const char*> cases[] = {
+        {parse({}), "No parameter file"},
+        {parse({"-o", "p.png", "a.glm", "b.glm"}), "--output takes one parameter file, 2 were given"},
+        {parse({"-f", "tiff", "a.glm"}), "Unknown format \"tiff\""},
+        {parse({"-o", "p.tiff", "a.glm"}), "Cannot tell the format of \"p.tiff\""},
+        {parse({"-j", "0", "a.glm"}), "--jobs needs a number"},
+        {parse({"-j", "two", "a.glm"}), "--jobs needs a number"},
+        {parse({"-t", "x", "--text-file", "t", "a.glm"}), "not both"},
+        {parse({"--colour", "a.glm"}), "Unknown option 'colour'"},
+        {parse({"-o"}), "Missing value after '-o'"},
+    };
+    for (const auto& [line, what] : cases) {
+        EXPECT_EQ(line.action, Action::UsageError) << what;
+        EXPECT_TRUE(line.text.contains(QString::fromUtf8(what))) << what << ": " << line.text.toStdString();
+    }
+}
+
+TEST(OutputNames, FormatAndBaseFollowTheExportsNamingRule)
+{
+    EXPECT_EQ(formatOfParameterFileName(QStringLiteral("dir/Hello-JPG.glm")), ImageFormat::Jpeg);
+    EXPECT_EQ(formatOfParameterFileName(QStringLiteral("dir/hello-png.GLM")), ImageFormat::Png);
+    EXPECT_FALSE(formatOfParameterFileName(QStringLiteral("dir/Hello.glm")).has_value());
+    EXPECT_EQ(formatOfPictureName(QStringLiteral("a.JPEG")), ImageFormat::Jpeg);
+    EXPECT_EQ(formatOfWord(QStringLiteral("PNG")), ImageFormat::Png);
+    EXPECT_FALSE(formatOfWord(QStringLiteral("x.png")).has_value());
+
+    struct Case {
+        const char* input;
+        ImageFormat format;
+        const char* base;
+    };
+    const Case cases[] = {
+        {"dir/Hello-GIF.glm", ImageFormat::Gif, "dir/Hello.gif"},
+        {"dir/Hello-GIF.glm", ImageFormat::Png, "dir/Hello.png"},
+        {"dir/v1.2-BMP.glm", ImageFormat::Bmp, "dir/v1.2.bmp"},
+        {"dir/caption.glm", ImageFormat::Gif, "dir/caption.glm"},
+    };
+    for (const Case& c : cases) {
+        const QString base = baseNameForParameterFile(QString::fromUtf8(c.input), c.format);
+        EXPECT_EQ(base, QString::fromUtf8(c.base)) << c.input;
+    }
+    // The export then writes the picture and the parameter file Save would have written.
+    const ExportFileNames names = exportFileNames(baseNameForParameterFile(QStringLiteral("dir/v1.2-BMP.glm"), ImageFormat::Bmp), ImageFormat::Bmp);
+    EXPECT_EQ(names.picture, QStringLiteral("dir/v1.2.bmp"));
+    EXPECT_EQ(names.parameters, QStringLiteral("dir/v1.2-BMP.glm"));
+}
+
+TEST(MessageLanguage, TheFirstLocaleSetDecides)
+{
+    EXPECT_EQ(messageLanguageOf({}, {}, {}), English);
+    EXPECT_EQ(messageLanguageOf({}, {}, QStringLiteral("ru_RU.UTF-8")), Russian);
+    EXPECT_EQ(messageLanguageOf({}, QStringLiteral("C"), QStringLiteral("ru_RU.UTF-8")), English);
+    EXPECT_EQ(messageLanguageOf(QStringLiteral("ru_UA.UTF-8"), QStringLiteral("en_GB"), {}), Russian);
+}
+
+TEST(TextFileInput, Utf8WithoutItsLastLineBreak)
+{
+    EXPECT_EQ(textFromBytes("Hello\nworld\n", QStringLiteral("t"), English).text, QStringLiteral("Hello\nworld"));
+    EXPECT_EQ(textFromBytes("Привет\r\n\r\n", QStringLiteral("t"), English).text, QStringLiteral("Привет\r\n"));
+    const TextFileReading latin1 = textFromBytes("caf\xe9", QStringLiteral("t.txt"), English);
+    EXPECT_FALSE(latin1.ok);
+    EXPECT_EQ(latin1.error, QStringLiteral("t.txt: the text is not in UTF-8"));
+}

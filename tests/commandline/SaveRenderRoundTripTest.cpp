@@ -1,0 +1,141 @@
+// A picture saved from the view window and the picture the render command
+// makes from the parameter file written beside it are the same file, byte
+// for byte, for every format, alignment, style, shadow and language.
+
+#include "commandline/RenderJob.h"
+#include "localisation/LanguageState.h"
+#include "picture/ParameterFile.h"
+#include "picture/ScreenMetrics.h"
+#include "picture/uViewing.h"
+#include "support/QtPrinters.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct SaveCase {
+    const char* name;
+    TextImageParams params;
+    LanguageIndex language = English;
+    bool positionChangedAfterSizing = false;  // sized with one shadow position, drawn with another
+};
+
+TextImageParams params(const char* text)
+{
+    TextImageParams p = initialParams();
+    p.Text = QString::fromUtf8(text);
+    return p;
+}
+
+std::vector<SaveCase> saveCases()
+{
+    const char* fiveLines = "First line\r\n\tafter a tab\r\nR&&D && A&B\r\n\r\nfifth, the longest line of all";
+    std::vector<SaveCase> cases;
+    cases.push_back({"one line", params("Hello, world"), English, false});
+    for (TextAlignment a : {TextAlignment::Left, TextAlignment::Right, TextAlignment::Center}) {
+        SaveCase c{"five lines", params(fiveLines), English, false};
+        c.params.Alignment = a;
+        cases.push_back(c);
+    }
+    for (int style : {FontStyleBits::Bold, FontStyleBits::Italic, FontStyleBits::Underline, FontStyleBits::Strikeout, 15}) {
+        SaveCase c{"style", params("Styled &text"), English, false};
+        c.params.FontStyle = style;
+        c.params.FontName = QStringLiteral("DejaVu Serif");
+        cases.push_back(c);
+    }
+    for (int pos = 0; pos < 4; ++pos) {
+        for (int size : {1, 31}) {
+            SaveCase c{"shadow", params("Shadow\r\nand two lines"), English, false};
+            c.params.ShadowSize = size;
+            c.params.ShadowPos = ShadowPosition(pos);
+            c.params.ShadowColor = 0x3366CC;
+            c.params.Alignment = TextAlignment(pos % 3);
+            cases.push_back(c);
+        }
+    }
+    SaveCase moved{"shadow moved after sizing", params("Moved"), English, true};
+    moved.params.ShadowSize = 5;
+    moved.params.ShadowPos = ShadowPosition::LeftTop;
+    cases.push_back(moved);
+    SaveCase custom{"custom colours", params("Colours"), English, false};
+    custom.params.FontColor = 0x1F2E3D;
+    custom.params.BackgroundColor = 0xF0E0D0;
+    custom.params.FontSize = 48;
+    cases.push_back(custom);
+    cases.push_back({"text ending in a line break", params("Line\r\n"), English, false});
+    SaveCase russian{"Russian", params("Привет, мир\r\nвторая строка"), Russian, false};
+    russian.params.FontColor = 0x800080;  // Purple, which shares its Russian name with Fuchsia
+    russian.params.ShadowSize = 3;
+    russian.params.ShadowPos = ShadowPosition::RightTop;
+    cases.push_back(russian);
+    SaveCase tiny{"size 0", params("zero"), English, false};
+    tiny.params.FontSize = 0;
+    cases.push_back(tiny);
+    return cases;
+}
+
+// The view window's label set the way the main window's handlers set it:
+// the shadow size (which re-sizes) before the position (which does not).
+void showInView(TfrmView& view, const SaveCase& c)
+{
+    const TextImageParams& p = c.params;
+    PreviewLabel& label = view.lblViewing;
+    view.setPanelColor(p.BackgroundColor);
+    label.setText(p.Text);
+    label.setFont(pictureFont(p, screenDotsPerInch()));
+    label.setFontColor(p.FontColor);
+    label.setAlignment(p.Alignment);
+    label.setShadowColor(p.ShadowColor);
+    if (!c.positionChangedAfterSizing)
+        label.setShadowPos(p.ShadowPos);
+    label.setShadowSize(p.ShadowSize);
+    label.setShadowPos(p.ShadowPos);
+    view.refresh();
+}
+
+}  // namespace
+
+TEST(SaveRenderRoundTrip, RenderOfTheWrittenFileIsTheSavedPictureByteForByte)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    int index = 0;
+    for (const SaveCase& c : saveCases()) {
+        for (const ImageFormatInfo& format : ImageFormatTable) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::string(format.name) + " #" + std::to_string(index));
+            const QString saved = dir.filePath(QStringLiteral("saved%1/picture").arg(index));
+            const QString rendered = dir.filePath(QStringLiteral("rendered%1/picture").arg(index));
+            ++index;
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(saved).path()) && QDir().mkpath(QFileInfo(rendered).path()));
+
+            setCurrentLanguage(c.language);
+            TfrmView view;
+            showInView(view, c);
+            const ExportFileNames savedNames = view.exportPicture(c.params, saved, format.format);
+            setCurrentLanguage(English);
+
+            RenderRequest request;
+            request.input = savedNames.parameters;
+            request.output = rendered;
+            request.dotsPerInch = screenDotsPerInch();
+            const RenderResult result = renderParameterFile(request);
+            ASSERT_TRUE(result.made) << result.problems.join(QChar(u'\n')).toStdString();
+            EXPECT_TRUE(result.problems.isEmpty()) << result.problems.join(QChar(u'\n')).toStdString();
+
+            const ExportFileNames renderedNames = exportFileNames(rendered, format.format);
+            const QByteArray picture = contentsOf(savedNames.picture);
+            ASSERT_FALSE(picture.isEmpty());
+            EXPECT_TRUE(contentsOf(renderedNames.picture) == picture);
+            // The new parameter file says what the old one said.
+            EXPECT_EQ(contentsOf(renderedNames.parameters), contentsOf(savedNames.parameters));
+        }
+    }
+}
