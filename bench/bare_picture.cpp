@@ -2,6 +2,7 @@
 // draws "Hello, world" at 22 pt with the renderer and encodes it, as PNG, to
 // the file it is given. No parameter file is read or written.
 
+#include "app/DesignFonts.h"
 #include "picture/PictureRenderer.h"
 #include "picture/ScreenMetrics.h"
 #include "picture/encoders/PictureEncoder.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    RegisterDesignFonts();
     if (argc < 2)
         return 2;
     TextImageParams params = initialParams();

@@ -1,5 +1,6 @@
 #include "commandline/RenderCommand.h"
 
+#include "app/DesignFonts.h"
 #include "commandline/MessageLanguage.h"
 #include "commandline/RenderBatch.h"
 #include "commandline/RenderOptions.h"
@@ -78,6 +79,8 @@ int runRenderCommand(int argc, char** argv)
     qInstallMessageHandler(toolkitMessage);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Glimmerset"));
+    // The same fonts as the window program, so "Tahoma" is the same font in both.
+    RegisterDesignFonts();
 
     const LanguageIndex messages = messageLanguage();
     const RenderCommandLine line = parseRenderCommandLine(QGuiApplication::arguments().mid(2), QThread::idealThreadCount());
