@@ -14,8 +14,9 @@
 constexpr int PngCompressionLevel = 7;
 
 // Measured with bench/png_deflate_bench on two cores: at 512 KiB of data
-// (two blocks) a second thread only breaks even, from 768 KiB on it saves a
-// third of the time and more.
+// (two blocks) the caller's time halves but the work grows by a sixth; from
+// 768 KiB on the extra work is a tenth or less and the caller's time two
+// thirds or less, falling to a half for large pictures.
 constexpr qint64 PngParallelFromBytes = 768 * 1024;
 // Small enough for two cores to share a picture of a few megabytes evenly,
 // large enough that the primed windows and the flushes cost next to nothing
