@@ -51,15 +51,18 @@ declare -A points=([one]=22 [ten]=48 [two]=255)
 printf '%-22s %-5s %12s %12s %12s %10s %10s\n' row format glimmerset_ms convert_ms pango_ms convert/g pango/g
 for row in one ten two; do
   for format in png gif jpg; do
-    g=0; c=0; p=0
+    g=0; c=0; p=0; cfail=0
     for ((i = 0; i < runs; i++)); do
       t0=$(now_ns); "$glimmerset" render -q -f "$format" -o "g.$format" "$row-PNG.glm"; t1=$(now_ns)
-      "$convert" -font DejaVu-Sans -density 96 -pointsize "${points[$row]}" label:"${texts[$row]}" "c.$format"; t2=$(now_ns)
+      # ImageMagick takes line breaks as "\n" (a real one makes it measure the text wrongly).
+      "$convert" -font DejaVu-Sans -density 96 -pointsize "${points[$row]}" label:"${texts[$row]//$'\n'/\\n}" "c.$format" 2>/dev/null || cfail=1; t2=$(now_ns)
       "$pango" -q --font="$font ${points[$row]}" --dpi=96 --margin=0 -o p.png --text="${texts[$row]}"; t3=$(now_ns)
       g=$((g + t1 - t0)); c=$((c + t2 - t1)); p=$((p + t3 - t2))
     done
     case $row in one) name="1 line at 22";; ten) name="10 x 40 chars at 48";; two) name="2 lines at 255";; esac
-    awk -v n="$name" -v f="$format" -v g="$g" -v c="$c" -v p="$p" -v r="$runs" 'BEGIN {
-      printf "%-22s %-5s %12.1f %12.1f %12.1f %10.2f %10.2f\n", n, f, g/r/1e6, c/r/1e6, p/r/1e6, c/g, p/g }'
+    # A peer that refuses the row (ImageMagick's size limits) is shown as n/a.
+    awk -v n="$name" -v f="$format" -v g="$g" -v c="$c" -v p="$p" -v r="$runs" -v cf="$cfail" 'BEGIN {
+      if (cf) printf "%-22s %-5s %12.1f %12s %12.1f %10s %10.2f\n", n, f, g/r/1e6, "n/a", p/r/1e6, "n/a", p/g
+      else printf "%-22s %-5s %12.1f %12.1f %12.1f %10.2f %10.2f\n", n, f, g/r/1e6, c/r/1e6, p/r/1e6, c/g, p/g }'
   done
 done
