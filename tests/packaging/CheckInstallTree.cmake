@@ -40,6 +40,13 @@ foreach(size IN LISTS icon_sizes)
   endif()
 endforeach()
 
+# The installed program runs from its place: the render command needs no display.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${STAGE}/bin/glimmerset render --version
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0 OR NOT out MATCHES "^glimmerset [0-9]")
+  message(FATAL_ERROR "bin/glimmerset render --version: status ${status}\n${out}${err}")
+endif()
+
 if(DESKTOP_FILE_VALIDATE)
   execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${STAGE}/share/applications/${APP_ID}.desktop
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
