@@ -46,7 +46,8 @@ int OsVersionCode()
         const QOperatingSystemVersion version = QOperatingSystemVersion::current();
         return OsVersionCodeFor(version.majorVersion(), version.minorVersion(), OsPlatform::WindowsNT);
 #else
-        return 0;
+        // The desktop's dialogs here are those of a current system.
+        return CurrentSystemVersionCode;
 #endif
     }();
     return code;

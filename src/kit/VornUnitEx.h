@@ -26,7 +26,10 @@ int ExtraBorderSize();
 // no rule matches.
 enum class OsPlatform { Windows9x, WindowsNT };
 int OsVersionCodeFor(int major, int minor, OsPlatform platform);
-// Worked out once: on Windows from the running version, elsewhere 0.
+// The code of the newest version in the table (Windows 6.4 and 10.0).
+inline constexpr int CurrentSystemVersionCode = 13;
+// Worked out once: on Windows from the running version; elsewhere the code of
+// a current system, since the desktop's dialogs are current ones.
 int OsVersionCode();
 
 // The items a window menu can hold. The trimming starts from the standard menu

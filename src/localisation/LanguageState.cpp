@@ -95,11 +95,16 @@ void ClassifySystemCodePage()
 CodePageClass SystemCodePageClass() { return systemCodePageClass; }
 bool SystemCodePageClassified() { return codePageClassified; }
 
+LanguageIndex DialogLanguageFor(CodePageClass pageClass, LanguageIndex interfaceLanguage)
+{
+    return pageClass == CodePageClass::Cyrillic ? interfaceLanguage : English;
+}
+
 LanguageIndex DecideDialogLanguage()
 {
     if (!codePageClassified)
         ClassifySystemCodePage();
-    return systemCodePageClass == CodePageClass::Cyrillic ? currentLanguage : English;
+    return DialogLanguageFor(systemCodePageClass, currentLanguage);
 }
 
 void setSystemCodePageClassForTesting(CodePageClass pageClass)

@@ -40,8 +40,12 @@ void ClassifySystemCodePage();
 CodePageClass SystemCodePageClass();
 bool SystemCodePageClassified();
 
-// The language for the common dialogs under the present CurrentLanguage:
-// the interface language on a Cyrillic system, English on any other.
+// The language of the common dialogs for an interface language on a system of
+// a code-page class: the interface language on a Cyrillic system, English on
+// any other.
+LanguageIndex DialogLanguageFor(CodePageClass pageClass, LanguageIndex interfaceLanguage);
+
+// DialogLanguageFor the present CurrentLanguage on this system.
 LanguageIndex DecideDialogLanguage();
 
 // Tests stand in for the system: set the class as if classified, or forget

@@ -25,7 +25,7 @@ TEST(OsVersionCode, FollowsTheVersionTable)
     for (const VersionCase& c : cases)
         EXPECT_EQ(OsVersionCodeFor(c.major, c.minor, c.platform), c.code) << c.major << "." << c.minor;
 #ifndef Q_OS_WIN
-    EXPECT_EQ(OsVersionCode(), 0);
+    EXPECT_EQ(OsVersionCode(), CurrentSystemVersionCode);
 #endif
 }
 
