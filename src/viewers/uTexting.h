@@ -1,11 +1,74 @@
 #pragma once
-// The text viewer that shows a saved parameter file. It lives, hidden and
-// empty, from start-up to exit.
+// The text viewer: shows a saved parameter file as read-only text and prints
+// it. It is created once at start-up, hidden, and lives until the program
+// ends; closing it only hides it, so its text stays for Show parameters.
 
 #include "kit/KitWindow.h"
+
+#include <functional>
+
+class HoverGlyphButton;
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPrinter;
 
 class TfrmText : public KitWindow {
     Q_OBJECT
 public:
     explicit TfrmText(QWidget* parent = nullptr);
+
+    // Size and place from the main window's outer size and the work area.
+    void placeAtCreation(QSize mainWindowSize);
+
+    // Reads the file (Windows-1251 text), shows its lines with the tab stops
+    // set, updates the path line and shows the window. A file that cannot be
+    // read raises an error and leaves the viewer as it was.
+    void LoadParameterText(const QString& path);
+    // Title, captions, tooltips and widths of the buttons, the popup's items,
+    // in the interface language.
+    void ApplyViewerLanguage();
+
+    // True once a file has been loaded.
+    bool holdsText() const { return !m_path.isEmpty(); }
+    QString path() const { return m_path; }
+
+    // Runs the print dialog; the printer the user confirmed, or null. The main
+    // window gives its own dialog; until then nothing is printed.
+    std::function<QPrinter*()> PrintDialog;
+
+    void btnPrintClick();
+    void btnHelpClick();
+
+    QFrame* pnlTools = nullptr;
+    HoverGlyphButton* btnClose = nullptr;
+    QFrame* bvlClose = nullptr;
+    HoverGlyphButton* btnPrint = nullptr;
+    QFrame* bvlPrint = nullptr;
+    QFrame* pnlHelp = nullptr;
+    QFrame* bvlHelpLeft = nullptr;
+    HoverGlyphButton* btnHelp = nullptr;
+    QFrame* bvlHelp = nullptr;
+    QPlainTextEdit* Texting = nullptr;
+    QFrame* pnlStatus = nullptr;
+    QLabel* lblPath = nullptr;
+    QMenu* pmTexting = nullptr;
+    QAction* pmCopy = nullptr;
+    QAction* pmSelect = nullptr;
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildToolBar();
+    void buildPopup();
+    void updatePathLine();
+    void placeHelpPanel();
+
+    QString m_path;
+    bool m_activatedOnce = false;
 };

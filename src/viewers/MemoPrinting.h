@@ -1,0 +1,18 @@
+#pragma once
+// Printing a memo as plain text: one memo line per printed line, in the
+// memo's font at the same point size, a new page when a page is full.
+
+#include <QStringList>
+
+class QFont;
+class QPlainTextEdit;
+class QPrinter;
+class QWidget;
+
+// Prints the lines on the printer as one job. False when the printer could
+// not be opened, could not start a new page or could not finish the job.
+bool PrintTextLines(const QStringList& lines, const QFont& screenFont, QPrinter& printer);
+
+// Prints the memo's lines on the printer chosen in the print dialog. An
+// output error shows "Error printing text" over the window; there is no retry.
+void PrintMemoText(QWidget* window, const QPlainTextEdit& memo, QPrinter& printer);
