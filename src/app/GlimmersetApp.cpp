@@ -29,6 +29,7 @@ int runGlimmerset(int argc, char** argv)
     TfrmView frmView;
     TfrmText frmText;
     frmView.placeAtCreation(frmGlm.frameGeometry().size());
+    frmText.placeAtCreation(frmGlm.frameGeometry().size());
     frmGlm.setCompanions(&frmView, &frmText);
 
     frmGlm.show();

@@ -15,6 +15,7 @@
 #include "mainwindow/SizeEdit.h"
 #include "mainwindow/SpinButton.h"
 #include "picture/uViewing.h"
+#include "viewers/uTexting.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -117,4 +118,6 @@ void TfrmGlm::ApplyMainWindowLanguage()
 
     if (FormReady && m_view)
         m_view->applyLanguage();
+    if (FormReady && m_text)
+        m_text->ApplyViewerLanguage();
 }

@@ -18,6 +18,7 @@
 #include "mainwindow/ShadowControls.h"
 #include "mainwindow/SizeEdit.h"
 #include "picture/LabelLook.h"
+#include "picture/OpenCommand.h"
 #include "picture/PreviewPanel.h"
 #include "picture/SaveCommand.h"
 #include "picture/ScreenMetrics.h"
@@ -30,6 +31,8 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QToolButton>
@@ -105,6 +108,7 @@ TfrmGlm::TfrmGlm(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmGlm"));
     m_save = std::make_unique<SaveCommand>(saveStepsOver(this));
+    m_open = std::make_unique<OpenCommand>(this);
     setAccessibleName(ProductName);
     m_params = initialParams();
     ColorDialog = [this](Color start) { return runColorDialog(this, start); };
@@ -112,6 +116,7 @@ TfrmGlm::TfrmGlm(QWidget* parent)
     mnOpen = new QAction(this);
     mnOpen->setObjectName(QStringLiteral("mnOpen"));
     mnOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    addAction(mnOpen);  // the shortcut works from anywhere in the window
     mnSave = new QAction(this);
     mnSave->setObjectName(QStringLiteral("mnSave"));
     mnSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -250,6 +255,7 @@ void TfrmGlm::connectHandlers()
     connect(mnClear, &QAction::triggered, Memo, &QPlainTextEdit::clear);
     connect(mnInitial, &QAction::triggered, this, &TfrmGlm::mnInitialClick);
     connect(mnSave, &QAction::triggered, this, &TfrmGlm::mnSaveClick);
+    connect(mnOpen, &QAction::triggered, this, &TfrmGlm::mnOpenClick);
     connect(btnOpen, &QToolButton::clicked, mnOpen, &QAction::trigger);
     connect(btnSave, &QPushButton::clicked, mnSave, &QAction::trigger);
     connect(mnSave, &QAction::changed, btnSave, [this] { btnSave->setEnabled(mnSave->isEnabled()); });
@@ -279,6 +285,8 @@ void TfrmGlm::setCompanions(TfrmView* view, TfrmText* text)
 {
     m_view = view;
     m_text = text;
+    if (m_text)
+        m_text->PrintDialog = [this] { return runPrintDialog(); };
 }
 
 ColorEditor* TfrmGlm::colorEditor(ColorEditorKind kind) const

@@ -17,6 +17,9 @@
 #include <optional>
 
 class FontControls;
+class OpenCommand;
+class QPrintDialog;
+class QPrinter;
 class SaveCommand;
 struct SaveSteps;
 class GroupPanel;
@@ -114,6 +117,20 @@ public:
     // The save flow itself (the close query runs it even while Save is
     // disabled). An error is logged and reported here; the program goes on.
     SaveOutcome runSaveFlow();
+    // The Open command from the menu, Ctrl+O or the Open button: the viewer
+    // shows the chosen parameter file and the memo gets the focus back. An
+    // error is logged and reported here; the program goes on.
+    void mnOpenClick();
+    // Show parameters: the viewer again when it holds text, otherwise Open.
+    void mnParamsClick();
+    OpenCommand& openCommand() { return *m_open; }
+    // The open dialog's place in the flow; tests put a scripted one in.
+    void setOpenChooser(std::function<QString()> chooseFile);
+    // The print dialog, made at its first use and kept for the run: the
+    // printer the user confirmed, or null.
+    QPrinter* runPrintDialog();
+    QPrintDialog* printDialog() const { return m_printDialog.get(); }
+
     // Asks whether unsaved changes should be saved first; true when the window may close.
     bool CloseQuery();
     SaveCommand& saveCommand() { return *m_save; }
@@ -163,6 +180,9 @@ private:
     ColorEditor* m_swEditor = nullptr;
     std::unique_ptr<HintRelay> m_hints;
     std::unique_ptr<SaveCommand> m_save;
+    std::unique_ptr<OpenCommand> m_open;
+    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPrintDialog> m_printDialog;
     bool m_activatedOnce = false;
     bool m_shownOnce = false;
 };

@@ -1,0 +1,57 @@
+// The main window's Open and Show parameters commands and the print dialog the
+// text viewer prints through.
+
+#include "mainwindow/uGlimmerset.h"
+
+#include "app/GlimmersetApplication.h"
+#include "localisation/CommonDialogs.h"
+#include "picture/OpenCommand.h"
+#include "viewers/uTexting.h"
+
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+
+void TfrmGlm::setOpenChooser(std::function<QString()> chooseFile)
+{
+    m_open = std::make_unique<OpenCommand>(this, std::move(chooseFile));
+}
+
+void TfrmGlm::mnOpenClick()
+{
+    if (!m_text)
+        return;
+    try {
+        if (!m_open->run(*m_text))
+            return;  // cancelled: the focus stays where it was
+    } catch (const std::exception& error) {
+        // The viewer keeps what it showed.
+        reportUnhandledError(error, this);
+        return;
+    }
+    // The viewer stays open beside the main window; the user goes on typing here.
+    activateWindow();
+    Memo->setFocus();
+}
+
+void TfrmGlm::mnParamsClick()
+{
+    if (!m_text)
+        return;
+    if (m_text->holdsText())
+        m_text->show();
+    else
+        mnOpenClick();
+}
+
+QPrinter* TfrmGlm::runPrintDialog()
+{
+    if (!m_printDialog) {
+        m_printer = std::make_unique<QPrinter>();
+        m_printDialog = std::make_unique<QPrintDialog>(m_printer.get(), this);
+        m_printDialog->setObjectName(QStringLiteral("dlgPrint"));
+        QPrintDialog* dialog = m_printDialog.get();
+        LocalizeOnShow(*dialog, [dialog] { LocalizePrintDialog(*dialog); });
+    }
+    return m_printDialog->exec() == QDialog::Accepted ? m_printer.get() : nullptr;
+}

@@ -1,0 +1,69 @@
+#include "picture/OpenCommand.h"
+
+#include "localisation/CommonDialogs.h"
+#include "localisation/VornLanguageEx.h"
+#include "viewers/uTexting.h"
+
+#include <QFileDialog>
+
+void prepareOpenDialog(QFileDialog& dialog)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setSizeGripEnabled(true);
+    LocalizeOnShow(dialog, [&dialog] { LocalizeFileDialog(dialog, lt::OpenFiles); });
+}
+
+void setOpenDialogRunTexts(QFileDialog& dialog)
+{
+    dialog.setWindowTitle(lt::OpenDialogTitle());
+    dialog.setNameFilter(lt::OpenDialogFileType() + QStringLiteral(" (*.glm)"));
+}
+
+OpenCommand::OpenCommand(QWidget* owner)
+    : OpenCommand(owner, {})
+{
+}
+
+OpenCommand::OpenCommand(QWidget* owner, ChooseFile chooseFile)
+    : m_owner(owner)
+    , m_chooseFile(std::move(chooseFile))
+{
+}
+
+OpenCommand::~OpenCommand() = default;
+
+QFileDialog& OpenCommand::dialog()
+{
+    // Made at the first use rather than at start-up: a file dialog starts
+    // reading its folder as soon as it exists.
+    if (!m_dialog) {
+        m_dialog = std::make_unique<QFileDialog>(m_owner);
+        m_dialog->setObjectName(QStringLiteral("dlgOpen"));
+        prepareOpenDialog(*m_dialog);
+    }
+    return *m_dialog;
+}
+
+QString OpenCommand::runDialog()
+{
+    QFileDialog& open = dialog();
+    setOpenDialogRunTexts(open);
+    if (open.exec() != QDialog::Accepted || open.selectedFiles().isEmpty())
+        return {};
+    const QString chosen = open.selectedFiles().constFirst();
+    // The next run opens in the same folder with this file offered.
+    open.selectFile(chosen);
+    return chosen;
+}
+
+bool OpenCommand::run(TfrmText& viewer)
+{
+    const QString path = m_chooseFile ? m_chooseFile() : runDialog();
+    if (path.isEmpty())
+        return false;
+    viewer.LoadParameterText(path);
+    viewer.ApplyViewerLanguage();
+    return true;
+}

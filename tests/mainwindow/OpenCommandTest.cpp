@@ -1,0 +1,232 @@
+// The Open and Show parameters commands of the main window: the viewer shows
+// the chosen parameter file, cancelling changes nothing, an unreadable file is
+// reported and the viewer keeps what it showed; the open dialog itself with
+// its texts, its filter and the file chosen last.
+
+#include "MainWindowFixture.h"
+
+#include "app/GlimmersetApplication.h"
+#include "kit/HoverGlyphButton.h"
+#include "localisation/CodePage1251.h"
+#include "picture/OpenCommand.h"
+#include "picture/ParameterFile.h"
+#include "viewers/uTexting.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTimer>
+
+namespace {
+
+class OpenCommandTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        window->setCompanions(view.get(), &viewer);
+        window->setOpenChooser([this] {
+            ++dialogRuns;
+            return chosen;
+        });
+        previousLog = ErrorLogSetup();
+        ErrorLogSetup().programPath = dir.filePath(QStringLiteral("glimmerset"));
+        previousReporter = ErrorReportSlot();
+        ErrorReportSlot() = [this](const QString& text) { reported << text; };
+    }
+    void TearDown() override
+    {
+        ErrorReportSlot() = previousReporter;
+        ErrorLogSetup() = previousLog;
+        MainWindowTest::TearDown();
+        setDialogLanguage(English);
+    }
+
+    // A parameter file of the picture "Hello" as Save writes it.
+    QString helloFile(LanguageIndex language, const char* name = "Hello-GIF.glm")
+    {
+        TextImageParams params = window->params();
+        params.Text = QStringLiteral("Hello");
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(parameterFileBytes(parameterFileLines(params, QSize(60, 29), language)));
+        return path;
+    }
+
+    QStringList shownLines() const
+    {
+        QStringList lines;
+        for (QTextBlock block = viewer.Texting->document()->firstBlock(); block.isValid(); block = block.next())
+            lines << block.text();
+        return lines;
+    }
+
+    QTemporaryDir dir;
+    TfrmText viewer;
+    QString chosen;
+    int dialogRuns = 0;
+    QStringList reported;
+    ErrorLogEnvironment previousLog;
+    std::function<void(const QString&)> previousReporter;
+};
+
+TEST_F(OpenCommandTest, CtrlOShowsTheFileAndGivesTheFocusBackToTheMemo)
+{
+    chosen = helloFile(English);
+    QTest::keyClick(window->Memo, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(dialogRuns, 1);
+    EXPECT_TRUE(viewer.isVisible());
+    EXPECT_EQ(viewer.Texting->document()->blockCount(), 20);
+    EXPECT_EQ(shownLines(), parameterFileLines([&] {
+                  TextImageParams p = window->params();
+                  p.Text = QStringLiteral("Hello");
+                  return p;
+              }(),
+                                               QSize(60, 29), English));
+    EXPECT_EQ(viewer.path(), chosen);
+    EXPECT_EQ(viewer.windowTitle(), QStringLiteral("Parameters of the saved text"));
+    EXPECT_TRUE(window->Memo->hasFocus());
+}
+
+TEST_F(OpenCommandTest, TheOpenButtonRunsOpenToo)
+{
+    chosen = helloFile(English);
+    QTest::mouseClick(window->btnOpen, Qt::LeftButton);
+    EXPECT_EQ(dialogRuns, 1);
+    EXPECT_TRUE(viewer.isVisible());
+}
+
+TEST_F(OpenCommandTest, ARussianFileShowsItsCyrillicLabels)
+{
+    chosen = helloFile(Russian, "Привет-GIF.glm");
+    window->mnOpenClick();
+    ASSERT_FALSE(shownLines().isEmpty());
+    EXPECT_EQ(shownLines().constFirst(), QStringLiteral("Параметры текста "));
+    EXPECT_TRUE(shownLines().join(QChar(u'\n')).contains(QStringLiteral("Заглавие")));
+    EXPECT_EQ(viewer.path(), chosen);
+}
+
+TEST_F(OpenCommandTest, CancelChangesNothing)
+{
+    chosen.clear();
+    window->mnOpenClick();
+    EXPECT_EQ(dialogRuns, 1);
+    EXPECT_FALSE(viewer.isVisible());
+    EXPECT_FALSE(viewer.holdsText());
+
+    chosen = helloFile(English);
+    window->mnOpenClick();
+    viewer.hide();
+    chosen.clear();
+    window->mnOpenClick();
+    EXPECT_FALSE(viewer.isVisible());
+    EXPECT_EQ(viewer.Texting->document()->blockCount(), 20);
+    EXPECT_TRUE(reported.isEmpty());
+}
+
+TEST_F(OpenCommandTest, ShowParametersOpensOnlyWhileTheViewerIsEmpty)
+{
+    chosen = helloFile(English);
+    window->mnParamsClick();
+    EXPECT_EQ(dialogRuns, 1);
+    EXPECT_TRUE(viewer.isVisible());
+
+    QTest::keyClick(&viewer, Qt::Key_Escape);
+    EXPECT_FALSE(viewer.isVisible());
+    window->mnParamsClick();
+    EXPECT_EQ(dialogRuns, 1);
+    EXPECT_TRUE(viewer.isVisible());
+    EXPECT_EQ(viewer.Texting->document()->blockCount(), 20);
+}
+
+TEST_F(OpenCommandTest, AFileRemovedBeforeTheLoadIsReportedAndTheViewerKeepsItsText)
+{
+    chosen = helloFile(English);
+    window->mnOpenClick();
+    const QStringList before = shownLines();
+
+    chosen = helloFile(English, "gone-GIF.glm");
+    ASSERT_TRUE(QFile::remove(chosen));
+    window->mnOpenClick();
+    ASSERT_EQ(reported.size(), 1);
+    EXPECT_EQ(shownLines(), before);
+    EXPECT_NE(viewer.path(), chosen);
+    // One record in the log.
+    QFile log(dir.filePath(QStringLiteral("glimmerset.log")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(log.readAll().count('\r'), 1);
+}
+
+TEST_F(OpenCommandTest, ALanguageSwitchRelabelsTheViewer)
+{
+    setCurrentLanguage(Russian);
+    window->ApplyMainWindowLanguage();
+    EXPECT_EQ(viewer.windowTitle(), QStringLiteral("Параметры сохранённого текста"));
+    EXPECT_EQ(viewer.btnPrint->text(), QStringLiteral("Печать"));
+}
+
+// The program's own open dialog, driven from inside its loop.
+void whenOpenDialogShows(std::function<void(QFileDialog&)> action)
+{
+    QTimer::singleShot(0, [action] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible()) {
+                action(*dialog);
+                return;
+            }
+        ADD_FAILURE() << "no open dialog shown";
+    });
+}
+
+TEST_F(OpenCommandTest, TheOpenDialogSpeaksBothLanguagesAndOffersTheFileChosenLast)
+{
+    const QString file = helloFile(English);
+    OpenCommand open(window.get());
+    setCurrentLanguage(Russian);
+    setDialogLanguage(Russian);
+    whenOpenDialogShows([&](QFileDialog& dialog) {
+        EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
+        EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Пожалуйста, выберите файл с параметрами изображения для этой программы"));
+        EXPECT_EQ(dialog.nameFilters(), QStringList{QStringLiteral("Файл с параметрами изображения (*.glm)")});
+        EXPECT_EQ(dialog.labelText(QFileDialog::Accept), QStringLiteral("Открыть"));
+        EXPECT_EQ(dialog.labelText(QFileDialog::Reject), QStringLiteral("Отменить"));
+        EXPECT_EQ(dialog.labelText(QFileDialog::FileType), QStringLiteral("Тип файлов:"));
+        EXPECT_EQ(dialog.labelText(QFileDialog::FileName), QStringLiteral("Имя файла:"));
+        EXPECT_EQ(dialog.labelText(QFileDialog::LookIn), QStringLiteral("Искать в папке:"));
+        dialog.setDirectory(dir.path());
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QStringLiteral("Hello-GIF.glm"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    EXPECT_TRUE(open.run(viewer));
+    EXPECT_EQ(viewer.path(), file);
+
+    // Interface in Russian, dialog language English: the title follows the
+    // interface, the dialog's own texts the dialog language.
+    setDialogLanguage(English);
+    whenOpenDialogShows([&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Пожалуйста, выберите файл с параметрами изображения для этой программы"));
+        EXPECT_EQ(dialog.labelText(QFileDialog::Accept), QStringLiteral("Open"));
+        EXPECT_EQ(dialog.labelText(QFileDialog::LookIn), QStringLiteral("Look in folder:"));
+        EXPECT_EQ(dialog.directory().absolutePath(), QDir(dir.path()).absolutePath());
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text(), QStringLiteral("Hello-GIF.glm"));
+        dialog.reject();
+    });
+    viewer.hide();
+    EXPECT_FALSE(open.run(viewer));
+    EXPECT_FALSE(viewer.isVisible());
+    EXPECT_EQ(viewer.path(), file);
+}
+
+}  // namespace
