@@ -1,6 +1,7 @@
 #include "viewers/uTexting.h"
 
 #include "app/GlimmersetError.h"
+#include "kit/HintPart.h"
 #include "kit/HoverGlyphButton.h"
 #include "kit/KitLook.h"
 #include "kit/MenuImages.h"
@@ -75,7 +76,7 @@ HoverGlyphButton* toolButton(QWidget* parent, const char* name, const QColor& co
 void labelButton(HoverGlyphButton* button, const QString& caption, const QString& tooltip)
 {
     button->setText(caption);
-    button->setToolTip(tooltip);
+    button->setToolTip(TooltipPartOf(tooltip));
     button->resize(TextWidthIn(caption, button->font()) + CaptionExtra, ButtonHeight);
 }
 
@@ -93,6 +94,9 @@ TfrmText::TfrmText(QWidget* parent)
     frame.menuVariant = WindowMenuVariant::KeepSize;
     setFrameStyle(frame);
     setMinimumSize(TextViewerMinimumSize);
+    // The viewer sits beside the main window, which usually has the focus;
+    // its tooltips show all the same.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     clientArea()->setFont(designFont(QStringLiteral("MS Sans Serif"), 11));
     clientArea()->setCursor(Qt::ArrowCursor);
 
@@ -265,7 +269,7 @@ void TfrmText::updatePathLine()
 {
     const PathLine line = pathLineFor(m_path, lblPath->font(), lblPath->width());
     lblPath->setText(line.shown);
-    lblPath->setToolTip(line.tooltip);
+    lblPath->setToolTip(TooltipPartOf(line.tooltip));
 }
 
 void TfrmText::btnPrintClick()

@@ -94,7 +94,8 @@ TEST_F(TextViewer, PathLineShortensWhenNarrowAndShowsTheWholePathInItsTooltip)
     QCoreApplication::processEvents();
     EXPECT_TRUE(viewer.lblPath->text().contains(QStringLiteral("...")));
     EXPECT_TRUE(viewer.lblPath->text().endsWith(QStringLiteral("Hello-GIF.glm")));
-    EXPECT_EQ(viewer.lblPath->toolTip(), QStringLiteral(" ") + path + QStringLiteral(" |"));
+    // The tooltip shows the part before the bar: a blank, the path and a blank.
+    EXPECT_EQ(viewer.lblPath->toolTip(), QStringLiteral(" ") + path + QStringLiteral(" "));
     const QString narrow = viewer.lblPath->text();
 
     viewer.resize(500, 300);
@@ -160,11 +161,11 @@ TEST_F(TextViewer, ButtonsTakeTheLanguageAndTheirCaptionWidths)
         EXPECT_EQ(viewer.btnPrint->text(), language == Russian ? QStringLiteral("Печать") : QStringLiteral("Print"));
         EXPECT_EQ(viewer.btnHelp->text(), language == Russian ? QStringLiteral("Помощь") : QStringLiteral("Help"));
         EXPECT_EQ(viewer.btnClose->toolTip(), language == Russian
-                                                  ? QStringLiteral(" нажмите здесь, чтобы закрыть текущее окно |")
-                                                  : QStringLiteral(" click here to close the current window |"));
+                                                  ? QStringLiteral(" нажмите здесь, чтобы закрыть текущее окно ")
+                                                  : QStringLiteral(" click here to close the current window "));
         EXPECT_EQ(viewer.btnPrint->toolTip(), language == Russian
-                                                  ? QStringLiteral(" нажмите здесь, чтобы распечатать текущий документ |")
-                                                  : QStringLiteral(" click here to print current document |"));
+                                                  ? QStringLiteral(" нажмите здесь, чтобы распечатать текущий документ ")
+                                                  : QStringLiteral(" click here to print current document "));
         for (HoverGlyphButton* button : {viewer.btnClose, viewer.btnPrint, viewer.btnHelp})
             EXPECT_EQ(button->width(), TextWidthIn(button->text(), button->font()) + 32) << button->objectName().toStdString();
         // Close from x 10, a 2-pixel bevel after each button, Print after Close's bevel.
