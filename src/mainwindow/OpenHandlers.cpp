@@ -21,14 +21,11 @@ void TfrmGlm::mnOpenClick()
 {
     if (!m_text)
         return;
-    try {
-        if (!m_open->run(*m_text))
-            return;  // cancelled: the focus stays where it was
-    } catch (const std::exception& error) {
-        // The viewer keeps what it showed.
-        reportUnhandledError(error, this);
+    // A file that cannot be read is reported here and the viewer keeps what
+    // it showed; a cancel leaves the focus where it was.
+    bool opened = false;
+    if (!runReportingErrors(this, [&] { opened = m_open->run(*m_text); }) || !opened)
         return;
-    }
     // The viewer stays open beside the main window; the user goes on typing here.
     activateWindow();
     Memo->setFocus();

@@ -1,5 +1,6 @@
 #include "viewers/uTexting.h"
 
+#include "app/GlimmersetApplication.h"
 #include "app/GlimmersetError.h"
 #include "kit/HintPart.h"
 #include "kit/HoverGlyphButton.h"
@@ -276,8 +277,12 @@ void TfrmText::btnPrintClick()
 {
     if (!PrintDialog)
         return;
-    if (QPrinter* printer = PrintDialog())
-        PrintMemoText(this, *Texting, *printer);
+    // Output errors are reported by the printing itself; anything else is
+    // reported here and goes no further.
+    runReportingErrors(this, [this] {
+        if (QPrinter* printer = PrintDialog())
+            PrintMemoText(this, *Texting, *printer);
+    });
 }
 
 void TfrmText::btnHelpClick()
