@@ -13,11 +13,8 @@
 #include <QTextBlock>
 #include <QTextOption>
 
-namespace {
 
-// The memo's font as the printer draws it: the same family and style at the
-// point size the font has on the screen.
-QFont printerFont(const QFont& screenFont)
+QFont PrinterFontFor(const QFont& screenFont)
 {
     QFont font(screenFont);
     if (screenFont.pixelSize() > 0) {
@@ -25,17 +22,16 @@ QFont printerFont(const QFont& screenFont)
         const qreal screenDpi = screen ? screen->logicalDotsPerInchY() : 96.0;
         font.setPointSizeF(screenFont.pixelSize() * 72.0 / screenDpi);
     }
+    font.setStyleStrategy(QFont::ForceOutline);
     return font;
 }
-
-}  // namespace
 
 bool PrintTextLines(const QStringList& lines, const QFont& screenFont, QPrinter& printer)
 {
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    const QFont font(printerFont(screenFont), &printer);
+    const QFont font(PrinterFontFor(screenFont), &printer);
     painter.setFont(font);
     const QFontMetricsF metrics(font, &printer);
     const qreal lineHeight = metrics.lineSpacing();

@@ -9,6 +9,13 @@ class QPlainTextEdit;
 class QPrinter;
 class QWidget;
 
+// The font the printer draws a memo's text in: the memo's font at the point
+// size it has on the screen, drawn with an outline face. A bitmap face (the
+// design "MS Sans Serif" is one) has a single pixel size and cannot be
+// printed at a point size; the printer then takes the nearest outline face,
+// as the desktop's printer font mapping does.
+QFont PrinterFontFor(const QFont& screenFont);
+
 // Prints the lines on the printer as one job. False when the printer could
 // not be opened, could not start a new page or could not finish the job.
 bool PrintTextLines(const QStringList& lines, const QFont& screenFont, QPrinter& printer);

@@ -8,6 +8,8 @@
 #include "viewers/uTexting.h"
 
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -80,13 +82,23 @@ TEST_F(Printing, EveryLineInOrderOverSeveralPagesInTheViewerFontSize)
     for (auto it = word.globalMatch(boxes); it.hasNext() && tops.size() < 3;)
         tops << it.next().captured(1).toDouble();
     ASSERT_EQ(tops.size(), 3);
-    QFont printed(memo.font());
-    printed.setPointSizeF(memo.font().pixelSize() * 72.0 / QFontMetricsF(memo.font()).fontDpi());
+    const QFont printed = PrinterFontFor(memo.font());
+    EXPECT_DOUBLE_EQ(printed.pointSizeF(), memo.font().pixelSize() * 72.0 / QFontMetricsF(memo.font()).fontDpi());
     const double spacing = QFontMetricsF(QFont(printed, &printer)).lineSpacing() * 72.0 / printer.resolution();
     EXPECT_NEAR(tops[1] - tops[0], spacing, 0.5);
     EXPECT_NEAR(tops[2] - tops[1], spacing, 0.5);
     EXPECT_GT(spacing, 9.0);
     EXPECT_LT(spacing, 16.0);
+}
+
+TEST_F(Printing, ABitmapScreenFontPrintsInAnOutlineFace)
+{
+    // The viewer's "MS Sans Serif" is a bitmap face where the design fonts are
+    // installed; whatever face the screen got, the printer's is an outline one.
+    const QFont printed = PrinterFontFor(TfrmText().Texting->font());
+    EXPECT_TRUE(QFontDatabase::isSmoothlyScalable(QFontInfo(printed).family(), QFontInfo(printed).styleName()))
+        << QFontInfo(printed).family().toStdString();
+    EXPECT_NEAR(printed.pointSizeF(), 9.75, 0.01);  // 13 pixels on the 96-dpi screen
 }
 
 TEST_F(Printing, AnEmptyMemoGivesAJobWithoutText)
