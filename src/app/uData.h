@@ -6,6 +6,9 @@
 #include <QtGlobal>
 
 inline const QString ProductName = QStringLiteral("Glimmerset");
+// What the About window shows of this program.
+inline const QString ProgramVersion = QStringLiteral("3.1");
+inline const QString ProgramYears = QStringLiteral("2009-2019");
 
 // Width of a three-dimensional window edge. The preview label sits this far
 // from its panel's corner; the main window's layout uses it too.

@@ -8,6 +8,12 @@ void TrimSystemMenu(QWidget* window, bool keepSize)
         bar->setMenuVariant(keepSize ? WindowMenuVariant::KeepSize : WindowMenuVariant::Plain);
 }
 
+void TrimAboutWindowMenu(QWidget* window)
+{
+    if (KitTitleBar* bar = KitTitleBar::of(window))
+        bar->setMenuVariant(WindowMenuVariant::NoAbout);
+}
+
 void TrimMainWindowMenu(QWidget* window)
 {
     if (KitTitleBar* bar = KitTitleBar::of(window))

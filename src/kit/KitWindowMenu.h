@@ -13,6 +13,8 @@ class QWidget;
 // Keep-size clear: Move, Close; keep-size set: Move, Size, Close; both then a
 // separator and "&About...".
 void TrimSystemMenu(QWidget* window, bool keepSize);
+// The About windows' menu: Move, Close.
+void TrimAboutWindowMenu(QWidget* window);
 // The main window's menu: Move, Minimize, separator, Close, separator, "&About...".
 void TrimMainWindowMenu(QWidget* window);
 // Takes Close out of the window's menu; the close button goes with it, as a

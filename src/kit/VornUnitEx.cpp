@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <cerrno>
+
 int ExtraBorderSize()
 {
     return ExtraBorderSizeFor(0);
@@ -60,6 +62,7 @@ QList<WindowMenuItem> WindowMenuItems(WindowMenuVariant variant, bool closeComma
     QList<I> items{I::Restore, I::Move, I::Size, I::Minimize, I::Maximize, I::Separator, I::Close};
     switch (variant) {
     case WindowMenuVariant::Plain:
+    case WindowMenuVariant::NoAbout:
         items.removeAt(0);
         for (int i = 0; i < 4; ++i)
             items.removeAt(1);
@@ -76,6 +79,12 @@ QList<WindowMenuItem> WindowMenuItems(WindowMenuVariant variant, bool closeComma
         break;
     }
     items << I::Separator << I::About;
+    if (variant == WindowMenuVariant::NoAbout) {
+        // The About window does not offer itself: the separator and the item
+        // just added go again.
+        items.removeAt(2);
+        items.removeAt(2);
+    }
     if (!closeCommand)
         items.removeAll(I::Close);
     return items;
@@ -189,4 +198,15 @@ int ShellMail(const QString& address, const QString& subject)
 {
     const QUrl url = QUrl::fromEncoded(MailtoUrl(address, subject), QUrl::StrictMode);
     return QDesktopServices::openUrl(url) ? ShellSuccess : ShellNoAssociation;
+}
+
+QString ShellErrorText(int code)
+{
+    switch (code) {
+    case ShellFileNotFound: return qt_error_string(ENOENT);
+    case ShellPathNotFound: return qt_error_string(ENOTDIR);
+    case ShellAccessDenied: return qt_error_string(EACCES);
+    case ShellNoAssociation: return qt_error_string(ENOEXEC);
+    default: return qt_error_string(EINVAL);
+    }
 }

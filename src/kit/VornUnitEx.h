@@ -39,6 +39,7 @@ enum class WindowMenuVariant {
     Plain,       // dialogs, About and help windows: Move, Close
     KeepSize,    // windows the user may resize: Move, Size, Close
     MainWindow,  // the main window: Move, Minimize, separator, Close
+    NoAbout,     // the About windows: Move, Close, the About item taken out again
 };
 // The trimmed menu, in order, always ending with a separator and About;
 // without the close command the Close item is taken out.
@@ -59,6 +60,8 @@ inline constexpr int ShellNoAssociation = 31;  // nothing on the desktop handles
 // desktop and are accepted for the callers' sake only.
 int ShellRun(const QString& file, const QString& parameters, int showModeIndex, const QString& verb,
              QObject* parent, const QString& workingDirectory);
+// The system's own words for a failed shell result code.
+QString ShellErrorText(int code);
 // Opens a file, folder or web address (verb "open", nothing else given).
 int ShellOpen(const QString& target);
 // Nothing is opened for an empty target, and the result is 0.
