@@ -5,7 +5,10 @@
 #include "app/GlimmersetApplication.h"
 #include "app/uData.h"
 #include "app/uUnit.h"
+#include "kit/ProgramIcon.h"
 #include "kit/TooltipLook.h"
+#include "kit/VornCursor.h"
+#include "kit/VornLoading.h"
 #include "mainwindow/uGlimmerset.h"
 #include "picture/uViewing.h"
 #include "viewers/uTexting.h"
@@ -21,6 +24,13 @@ int runGlimmerset(int argc, char** argv)
     RegisterDesignFonts();
     // The language and the stored window places, before any window exists.
     ReadSettings();
+    // Every window, the About window and the splash show the program's icon.
+    QApplication::setWindowIcon(ProgramIcon());
+    // The program's cursors exist before any window.
+    InstallCursors();
+    // The splash is on the screen while the windows are built; the main
+    // window's first activation takes it away.
+    ShowSplash();
     InstallTooltipLook();
 
     // The main window comes first and so is the application's main window; the
@@ -33,5 +43,8 @@ int runGlimmerset(int argc, char** argv)
     frmGlm.setCompanions(&frmView, &frmText);
 
     frmGlm.show();
-    return app.exec();
+    const int exitCode = app.exec();
+    CloseSplash();
+    RestoreCursors();
+    return exitCode;
 }

@@ -1,11 +1,13 @@
 #include "kit/HoverGlyphButton.h"
 
+#include "kit/VornCursor.h"
+
 #include <QIcon>
 
 HoverGlyphButton::HoverGlyphButton(QWidget* parent)
     : QPushButton(parent)
 {
-    setCursor(Qt::PointingHandCursor);
+    SetProgramCursor(this, cur3DHand);
     // The kit's dialogs are worked with the mouse and their own keys; their
     // buttons take no keyboard focus.
     setFocusPolicy(Qt::NoFocus);

@@ -1,11 +1,13 @@
 #include "kit/HoverTextLabel.h"
 
+#include "kit/VornCursor.h"
+
 #include <QMouseEvent>
 
 HoverTextLabel::HoverTextLabel(QWidget* parent)
     : QLabel(parent)
 {
-    setCursor(Qt::PointingHandCursor);
+    SetProgramCursor(this, cur3DHand);
     // Greyed as the desktop greys disabled texts, clearly apart from the
     // dark colours the kit's windows give their clickable texts.
     QPalette pal = palette();

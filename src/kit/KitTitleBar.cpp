@@ -3,6 +3,7 @@
 #include "kit/CaptionGradient.h"
 #include "kit/KitWindowMenu.h"
 #include "kit/ShowAboutHook.h"
+#include "kit/VornCursor.h"
 #include "kit/VornPlacement.h"
 
 #include <QAbstractButton>
@@ -36,7 +37,7 @@ public:
         , m_kind(kind)
     {
         setFocusPolicy(Qt::NoFocus);
-        setCursor(Qt::ArrowCursor);
+        SetProgramCursor(this, cur3DArrow);
     }
 
 protected:

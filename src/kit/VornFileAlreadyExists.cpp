@@ -8,6 +8,7 @@
 #include "kit/KitModal.h"
 #include "kit/KitSound.h"
 #include "kit/KitWindowMenu.h"
+#include "kit/VornCursor.h"
 #include "kit/WrappedTitleLabel.h"
 #include "localisation/FileExistsTexts.h"
 
@@ -189,9 +190,9 @@ void TfrmFileExists::ApplyTexts()
 {
     // 1. Passive areas show the arrow, everything that takes a click the hand.
     for (QWidget* passive : std::initializer_list<QWidget*>{this, pnlGeneralPanel, pnlBmpTitle, pnlButtons, pnlButton})
-        passive->setCursor(Qt::ArrowCursor);
+        SetProgramCursor(passive, cur3DArrow);
     for (QWidget* active : std::initializer_list<QWidget*>{rdbReplace, rdbSave, lblReplace, lblSave, btnOk, btnCancel})
-        active->setCursor(Qt::PointingHandCursor);
+        SetProgramCursor(active, cur3DHand);
 
     // 2. The title and the question.
     lblTitle->setText(fittedTitle(m_fileName, lblTitle->font(), lblTitle->size()));

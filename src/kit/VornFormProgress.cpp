@@ -5,6 +5,7 @@
 #include "kit/KitLook.h"
 #include "kit/ProgressParts.h"
 #include "kit/ShowAboutHook.h"
+#include "kit/VornCursor.h"
 #include "kit/VornMessages.h"
 #include "kit/VornUnitEx.h"
 #include "localisation/ProgressTexts.h"
@@ -56,22 +57,18 @@ ProgressState& state()
     return progress;
 }
 
-void setScreenCursor(Qt::CursorShape shape)
+void setScreenCursor(int number)
 {
     ProgressState& progress = state();
-    if (progress.cursorSet) {
-        QApplication::changeOverrideCursor(QCursor(shape));
-    } else {
-        QApplication::setOverrideCursor(QCursor(shape));
-        progress.cursorSet = true;
-    }
+    SetApplicationCursor(number);
+    progress.cursorSet = true;
 }
 
 void restoreScreenCursor()
 {
     ProgressState& progress = state();
     if (progress.cursorSet) {
-        QApplication::restoreOverrideCursor();
+        ApplicationCursorDone();
         progress.cursorSet = false;
     }
 }
@@ -135,11 +132,11 @@ TfrmProgress::TfrmProgress()
     buildControls();
 
     // Every surface shows the wait cursor; the stop button the hand.
-    setCursor(Qt::WaitCursor);
+    SetProgramCursor(this, cur3DWait);
     for (QWidget* panel : std::initializer_list<QWidget*>{pnlGeneralPanel, pnlWorkingPanel, pnlViewing, pnlInformation,
                                                           pnlInfo, pnlProgress, pnlStop, Gauge, ProgressBar})
-        panel->setCursor(Qt::WaitCursor);
-    btnStop->setCursor(Qt::PointingHandCursor);
+        SetProgramCursor(panel, cur3DWait);
+    SetProgramCursor(btnStop, cur3DHand);
 
     // The whole surface drags the window, the stop button excepted.
     installEventFilter(this);
@@ -443,7 +440,7 @@ bool TfrmProgress::eventFilter(QObject* watched, QEvent* event)
 // moves the window a little later cannot make it run away.
 void TfrmProgress::DragMouseDown(const QPoint& position)
 {
-    setScreenCursor(Qt::SizeAllCursor);
+    setScreenCursor(cur3DMove);
     m_dragging = true;
     m_dragStart = position - pos();
 }
@@ -456,7 +453,7 @@ void TfrmProgress::DragMouseMove(const QPoint& position)
 
 void TfrmProgress::DragMouseUp()
 {
-    setScreenCursor(Qt::ArrowCursor);
+    setScreenCursor(cur3DArrow);
     if (m_dragging) {
         const QRect outer = frameGeometry();
         const QPoint place = KeepInWorkArea(WorkArea(), outer.left(), outer.top(), outer.width(), outer.height());

@@ -3,6 +3,7 @@
 #include "app/uData.h"
 #include "kit/KitLook.h"
 #include "kit/KitTitleBar.h"
+#include "kit/VornCursor.h"
 #include "kit/VornMessageButton.h"
 #include "kit/VornMessageText.h"
 #include "kit/VornMessages.h"
@@ -47,7 +48,7 @@ MessageBoxButton* makeButton(QWidget* parent, const char* name, int left, int wi
     button->setFontColorMove(hover);
     button->setIcon(MessageButtonGlyph(glyph));
     button->setGeometry(left, 0, width, MessageButtonHeight);
-    button->setCursor(Qt::PointingHandCursor);
+    SetProgramCursor(button, cur3DHand);
     return button;
 }
 
@@ -89,7 +90,7 @@ TfrmVornMsg::TfrmVornMsg(QWidget* parent)
     pnlGeneralPanel->setObjectName(QStringLiteral("pnlGeneralPanel"));
     pnlGeneralPanel->setBackgroundRole(QPalette::Button);
     pnlGeneralPanel->setAutoFillBackground(true);
-    pnlGeneralPanel->setCursor(Qt::ArrowCursor);
+    SetProgramCursor(pnlGeneralPanel, cur3DArrow);
     clientLayout->addWidget(pnlGeneralPanel);
 
     imgIcon = new QLabel(pnlGeneralPanel);

@@ -1,5 +1,7 @@
 #include "mainwindow/ControlLook.h"
 
+#include "kit/VornCursor.h"
+
 #include <QPalette>
 #include <QWidget>
 
@@ -23,7 +25,7 @@ void setBackgroundColor(QWidget* widget, const QColor& color)
     widget->setAutoFillBackground(true);
 }
 
-void setClickCursor(QWidget* widget) { widget->setCursor(Qt::PointingHandCursor); }
+void setClickCursor(QWidget* widget) { SetProgramCursor(widget, cur3DHand); }
 
 #include <QFile>
 #include <QIcon>

@@ -1,5 +1,7 @@
 #include "mainwindow/SpinButton.h"
 
+#include "kit/VornCursor.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -8,7 +10,7 @@
 SpinButton::SpinButton(QWidget* parent)
     : QWidget(parent)
 {
-    setCursor(Qt::PointingHandCursor);
+    SetProgramCursor(this, cur3DHand);
     connect(&m_repeat, &QTimer::timeout, this, [this] {
         m_repeat.setInterval(RepeatMs);
         step();

@@ -1,6 +1,7 @@
 #include "picture/uViewing.h"
 
 #include "app/uData.h"
+#include "kit/VornCursor.h"
 #include "kit/VornPlacement.h"
 #include "localisation/LanguageState.h"
 #include "localisation/VornLanguageEx.h"
@@ -56,6 +57,9 @@ TfrmView::TfrmView(QWidget* parent)
     pnlViewing = new PreviewPanel(lblViewing, pnlGeneralPanel);
     pnlViewing->setObjectName(QStringLiteral("pnlViewing"));
     pnlViewing->setAccessibleName(QStringLiteral("Picture"));
+    // The window shows the arrow, the picture the wait cursor.
+    SetProgramCursor(this, cur3DArrow);
+    SetProgramCursor(pnlViewing, cur3DWait);
     inner->addWidget(pnlViewing);
     // The whole-picture indicator depends on the panel's size.
     connect(pnlViewing, &PreviewPanel::resized, this, &TfrmView::updateStatus);

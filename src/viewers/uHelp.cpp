@@ -2,6 +2,7 @@
 
 #include "kit/KitModal.h"
 #include "kit/KitWindowMenu.h"
+#include "kit/VornCursor.h"
 #include "localisation/HelpTexts.h"
 #include "localisation/LanguageState.h"
 #include "localisation/VornLanguageEx.h"
@@ -120,8 +121,8 @@ TfrmHelp::TfrmHelp(const OwnerRect& owner)
                           : PlaceOverOwner(WorkArea(), owner, width(), height()));
 
     // 4. The passive surfaces show the arrow.
-    setCursor(Qt::ArrowCursor);
-    pnlPanel->setCursor(Qt::ArrowCursor);
+    SetProgramCursor(this, cur3DArrow);
+    SetProgramCursor(pnlPanel, cur3DArrow);
 
     // 5. Move and Close, then About.
     TrimSystemMenu(this, false);

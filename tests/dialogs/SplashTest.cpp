@@ -1,0 +1,54 @@
+#include "DialogTestSupport.h"
+
+#include "kit/ShadowedLabel.h"
+#include "kit/VornCursor.h"
+#include "kit/VornLoading.h"
+#include "kit/VornPlacement.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Splash, WidthWordAndPlaceFollowTheLanguage)
+{
+    EXPECT_EQ(LoadingWidthFor(English), 446);
+    EXPECT_EQ(LoadingWidthFor(Russian), 467);
+    struct Case {
+        LanguageIndex language;
+        int width;
+        const char* word;
+    };
+    for (const Case& c : {Case{English, 446, "Loading..."}, Case{Russian, 467, "Загрузка..."}}) {
+        LanguageForTest language(c.language);
+        TfrmLoading splash;
+        EXPECT_EQ(splash.size(), QSize(c.width, 134));
+        EXPECT_EQ(splash.lblLoading->text(), QString::fromUtf8(c.word));
+        EXPECT_EQ(splash.pos(), PlaceOnWorkArea(WorkArea(), c.width, 134, PlaceCenter, PlaceCenter));
+        EXPECT_TRUE(splash.windowFlags() & Qt::WindowStaysOnTopHint);
+        EXPECT_EQ(ProgramCursorOf(&splash), int(cur3DWait));
+        EXPECT_EQ(ProgramCursorOf(splash.pnlWorkingPanel), int(cur3DWait));
+        // The word fits inside the white panel beside the icon.
+        EXPECT_LE(splash.lblLoading->geometry().right(), splash.pnlWorkingPanel->width()) << c.width;
+        EXPECT_EQ(splash.imgIcon->geometry(), QRect(7, 7, 64, 64));
+    }
+}
+
+TEST(Splash, ShownUntilClosedOnce)
+{
+    EXPECT_EQ(SplashWindow(), nullptr);
+    ShowSplash();
+    QPointer<TfrmLoading> splash = SplashWindow();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(splash->isVisible());
+    ShowSplash();  // a second call changes nothing
+    EXPECT_EQ(SplashWindow(), splash);
+    CloseSplash();
+    EXPECT_EQ(SplashWindow(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&splash] { return splash.isNull(); }, 2000));
+    CloseSplash();  // nothing left to close
+}
+
+}  // namespace
