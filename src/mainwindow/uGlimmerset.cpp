@@ -4,7 +4,10 @@
 #include "app/SettingsValues.h"
 #include "app/uData.h"
 #include "app/uUnit.h"
+#include "kit/ShowAboutHook.h"
 #include "kit/TooltipLook.h"
+#include "kit/VornAbout.h"
+#include "kit/VornLoading.h"
 #include "kit/VornPlacement.h"
 #include "localisation/VornLanguageEx.h"
 #include "mainwindow/ColorBox.h"
@@ -23,6 +26,7 @@
 #include "picture/SaveCommand.h"
 #include "picture/ScreenMetrics.h"
 #include "picture/uViewing.h"
+#include "viewers/uFonts.h"
 #include "viewers/uTexting.h"
 
 #include <QAction>
@@ -111,7 +115,15 @@ TfrmGlm::TfrmGlm(QWidget* parent)
     m_open = std::make_unique<OpenCommand>(this);
     setAccessibleName(ProductName);
     m_params = initialParams();
+    // F1 and a double click on any window's title bar open About over this window.
+    ShowAboutHookSlot() = [this] { ShowAboutOver(this, ProgramVersion, ProgramYears, false); };
     ColorDialog = [this](Color start) { return runColorDialog(this, start); };
+    FontsViewer = [this](int currentIndex) {
+        QStringList fonts;
+        for (int i = 0; i < font->cmbFontName->count(); ++i)
+            fonts << font->cmbFontName->itemText(i);
+        return ShowFontsViewer(this, fonts, font->cmbFontName->longestFontName(), currentIndex);
+    };
 
     mnOpen = new QAction(this);
     mnOpen->setObjectName(QStringLiteral("mnOpen"));
@@ -157,7 +169,11 @@ TfrmGlm::TfrmGlm(QWidget* parent)
         move(PlaceOnWorkArea(WorkArea(), outer.width(), outer.height(), PlaceRight, PlaceBottom));
 }
 
-TfrmGlm::~TfrmGlm() = default;
+TfrmGlm::~TfrmGlm()
+{
+    // Nothing may open About over a window that is gone.
+    ShowAboutHookSlot() = nullptr;
+}
 
 void TfrmGlm::buildControls()
 {
@@ -333,6 +349,7 @@ void TfrmGlm::FormActivate()
         return;
     m_activatedOnce = true;
     FormReady = true;
+    CloseSplash();
     if (m_view) {
         m_view->enterPlaceholder();
         m_view->show();
