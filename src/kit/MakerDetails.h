@@ -18,7 +18,7 @@ inline constexpr char CreditTelephone[] = "+1 555 0101";
 // The notice line; the years replace %s.
 inline constexpr char NoticeFormat[] = "Copyright © %s Example Maker";
 inline constexpr LangText Licence{{"Freeware: free for personal and commercial use",
-                                   "Бесплатная программа: для личного и коммерческого использования"}};
+                                   "Бесплатная программа для любого использования"}};
 
 inline QString CreditLine()
 {

@@ -426,10 +426,15 @@ void TfrmAbout::closeEvent(QCloseEvent* event)
     m_closing = true;
     m_motion->stop();
     disconnect(m_motion, &WindowMotion::finished, this, nullptr);
-    connect(m_motion, &WindowMotion::finished, this, [this] {
-        m_closed = true;
-        close();
-    });
+    // The close comes after the event that ends the motion: a motion of one
+    // step ends inside this very close, which would ignore a second one.
+    connect(
+        m_motion, &WindowMotion::finished, this,
+        [this] {
+            m_closed = true;
+            close();
+        },
+        Qt::QueuedConnection);
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int screenHeight = screen ? screen->geometry().height() : WorkArea().height();
     m_motion->play(this, AboutClosingMotion(m_animation, geometry(), screenHeight));
