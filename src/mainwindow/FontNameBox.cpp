@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegularExpression>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 namespace {
@@ -25,6 +27,25 @@ QIcon scalableMark()
     return QIcon(pixmap);
 }
 
+// Names the font system answers with some other installed family: the
+// generic families the toolkit registers and those a font configuration or a
+// style sheet may name.
+const QStringList GenericFamilies{
+    QStringLiteral("Sans Serif"), QStringLiteral("Serif"),   QStringLiteral("Monospace"), QStringLiteral("Sans"),
+    QStringLiteral("Mono"),       QStringLiteral("sans-serif"), QStringLiteral("cursive"), QStringLiteral("fantasy"),
+    QStringLiteral("system-ui"),  QStringLiteral("emoji"),   QStringLiteral("math"),      QStringLiteral("fangsong"),
+};
+
+// The family name without the "[foundry]" the font system adds when more than
+// one foundry makes a family.
+QString plainFamily(const QString& family)
+{
+    static const QRegularExpression foundry(QStringLiteral("\\s*\\[[^\\[\\]]*\\]$"));
+    QString plain = family;
+    plain.remove(foundry);
+    return plain.trimmed();
+}
+
 QIcon blankMark()
 {
     QPixmap pixmap(14, 12);
@@ -39,6 +60,9 @@ FontNameBox::FontNameBox(QWidget* parent)
 {
     setEditable(false);
     setIconSize(QSize(14, 12));
+    // Entries drawn as item-view rows take the list's base colour, like every
+    // other list of the window.
+    setItemDelegate(new QStyledItemDelegate(this));
     rebuild();
     connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, &FontNameBox::rebuild);
 }
@@ -53,6 +77,18 @@ QStringList FontNameBox::sortedFamilies(QStringList families)
     return families;
 }
 
+QStringList FontNameBox::familyNames(const QStringList& families)
+{
+    QStringList names;
+    names.reserve(families.size());
+    for (const QString& family : families) {
+        const QString plain = plainFamily(family);
+        if (!plain.isEmpty() && !GenericFamilies.contains(plain, Qt::CaseInsensitive))
+            names << plain;
+    }
+    return sortedFamilies(names);
+}
+
 void FontNameBox::rebuild()
 {
     const QString chosen = currentIndex() >= 0 ? currentText() : QString();
@@ -60,7 +96,7 @@ void FontNameBox::rebuild()
     clear();
     const QIcon scalable = scalableMark();
     const QIcon fixed = blankMark();
-    for (const QString& family : sortedFamilies(QFontDatabase::families()))
+    for (const QString& family : familyNames(QFontDatabase::families()))
         addItem(QFontDatabase::isScalable(family) ? scalable : fixed, family);
     selectName(chosen);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The font-name list (cmbFontName): every family the screen offers, each once,
-// sorted without regard to case, each marked as scalable or not. It is built
-// again when the installed fonts change, keeping the chosen name.
+// The font-name list (cmbFontName): every family the screen offers, each once
+// by its plain name, sorted without regard to case, each marked as scalable or
+// not. It is built again when the installed fonts change, keeping the chosen
+// name. Its entries drop down on the list's own pale yellow.
 
 #include <QComboBox>
 #include <QStringList>
@@ -20,6 +21,12 @@ public:
 
     // The families, sorted without regard to case, each once.
     static QStringList sortedFamilies(QStringList families);
+
+    // The names the list shows for the font system's families: a family that
+    // several foundries make ("Nimbus Sans [URW ]", "Nimbus Sans [urw]") once by
+    // its plain name, the generic names that stand for some other family
+    // ("Sans Serif", "Serif", "Monospace") left out; sorted, each once.
+    static QStringList familyNames(const QStringList& families);
 
     void rebuild();
 };

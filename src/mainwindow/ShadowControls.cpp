@@ -2,6 +2,7 @@
 
 #include "localisation/VornLanguageEx.h"
 #include "mainwindow/ControlLook.h"
+#include "mainwindow/DropDownStyle.h"
 #include "mainwindow/ItemHeightDelegate.h"
 #include "picture/TextImageParams.h"
 
@@ -72,6 +73,7 @@ ShadowControls::ShadowControls(QWidget* panel)
     cmbShadow_Size->setFont(pixelFont(QStringLiteral("Tahoma"), 12));
     setBackgroundColor(cmbShadow_Size, InfoBackground);
     cmbShadow_Size->setMaxVisibleItems(16);
+    dropDownBelow(cmbShadow_Size);
     for (int size = 0; size <= MaxShadowSize; ++size)
         cmbShadow_Size->addItem(QString::number(size), size);
     cmbShadow_Size->setCurrentIndex(0);

@@ -31,6 +31,14 @@ void MainWindowTest::choose(QComboBox* list, int index)
     emit list->activated(index);
 }
 
+QAbstractItemView* MainWindowTest::dropDown(QComboBox* list)
+{
+    list->showPopup();
+    QApplication::processEvents();
+    EXPECT_TRUE(list->view()->isVisible());
+    return list->view();
+}
+
 void MainWindowTest::drag(QScrollBar* bar, int value)
 {
     bar->setSliderDown(true);

@@ -16,6 +16,7 @@
 #include "picture/ViewStatusLine.h"
 #include "picture/uViewing.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -34,6 +35,8 @@ protected:
 
     // What a user's choice in a drop-down list does: select the entry and report it.
     static void choose(QComboBox* list, int index);
+    // Drops a list down as a click on its arrow does; the entries' view.
+    static QAbstractItemView* dropDown(QComboBox* list);
     // Moves a scroll bar as a dragged thumb does.
     static void drag(QScrollBar* bar, int value);
     // Number of pixels of exactly this colour in the preview's picture.

@@ -70,6 +70,16 @@ TEST_F(ShadowControlsTest, SizeZeroDoesNotEnableInitial)
     EXPECT_FALSE(view->PictureModified);
 }
 
+TEST_F(ShadowControlsTest, SizeListDropsDownWithSixteenEntries)
+{
+    QAbstractItemView* entries = dropDown(shadow().cmbShadow_Size);
+    int shown = 0;
+    for (int row = 0; row < shadow().cmbShadow_Size->count(); ++row)
+        shown += entries->viewport()->rect().contains(entries->visualRect(entries->model()->index(row, 0)));
+    EXPECT_EQ(shown, 16);
+    shadow().cmbShadow_Size->hidePopup();
+}
+
 TEST_F(ShadowControlsTest, NewPositionMovesTheShadowAtOnce)
 {
     typeText();
