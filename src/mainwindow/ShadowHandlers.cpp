@@ -22,6 +22,7 @@ void TfrmGlm::ShadowParametersChange()
             posList->setCurrentIndex(pos);
         }
         const int size = qBound(0, sizeList->currentIndex(), MaxShadowSize);
+        const bool hadShadow = m_params.ShadowSize != 0;
         const bool visible = size != 0;
         posList->setVisible(visible);
         colorEditor(ColorEditorKind::Shadow)->setEditorVisible(visible);
@@ -30,8 +31,10 @@ void TfrmGlm::ShadowParametersChange()
         if (m_view)
             m_view->lblViewing.setShadowSize(size);
         // No shadow: no refresh, Initial stays as it is and the focus stays in the list.
+        // Switching a shadow off still changes the picture.
         if (size == 0) {
-            repaintPreview();
+            if (hadShadow)
+                repaintPreview();
             return;
         }
         m_params.ShadowPos = ShadowPosition(qBound(0, posList->currentIndex(), 3));

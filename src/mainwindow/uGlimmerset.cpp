@@ -446,7 +446,7 @@ void TfrmGlm::refreshPreview()
 void TfrmGlm::repaintPreview()
 {
     if (m_view)
-        m_view->pnlViewing->update();
+        m_view->repaintChanged();
 }
 
 void TfrmGlm::mnInitialClick()

@@ -116,6 +116,12 @@ void TfrmView::updateGlyphWarning()
     stbViewing->setGlyphWarning(lines.join(QChar(u'\n')));
 }
 
+void TfrmView::repaintChanged()
+{
+    PictureModified = true;
+    pnlViewing->update();
+}
+
 void TfrmView::updateStatus()
 {
     if (!stbViewing)

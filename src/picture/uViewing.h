@@ -29,6 +29,10 @@ public:
     // The last step of every change: the label back at its corner, the
     // placeholder state left for good, the read-out updated, PictureModified set.
     void refresh();
+    // A change that only repaints the picture (a colour moved on its scroll
+    // bars, the shadow switched off): the read-out stays, but the picture is no
+    // longer the one saved last, so PictureModified is set.
+    void repaintChanged();
     void updateStatus();
     // The status line's mark for characters the font cannot draw or the
     // parameter file cannot hold; none in the placeholder state.

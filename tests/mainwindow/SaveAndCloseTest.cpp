@@ -106,6 +106,30 @@ TEST_F(SaveAndClose, YesSavesEvenWhenSaveIsDisabledAndClosesAfterACancelledDialo
     EXPECT_EQ(dialogRuns, 2);
 }
 
+TEST_F(SaveAndClose, ChangesThatOnlyRepaintAfterASaveAreStillAskedAbout)
+{
+    type(QStringLiteral("Hello"));
+    chosenName = dir.filePath(QStringLiteral("Hello"));
+    choose(shadow().cmbShadow_Size, 3);
+
+    // A colour moved on a scroll bar: the picture changes, the read-out does not.
+    window->mnSaveClick();
+    ASSERT_FALSE(view->PictureModified);
+    drag(editor(ColorEditorKind::Background)->bars[1], 40);
+    EXPECT_EQ(window->params().BackgroundColor, 0xFF28FFu);
+    EXPECT_TRUE(view->PictureModified);
+    QString question;
+    answerMessageBox("btnClose", &question);
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(question.startsWith(QStringLiteral("Text and/or parameters")));
+
+    // The shadow switched off: no refresh, but a different picture.
+    window->runSaveFlow();
+    ASSERT_FALSE(view->PictureModified);
+    choose(shadow().cmbShadow_Size, 0);
+    EXPECT_TRUE(view->PictureModified);
+}
+
 TEST_F(SaveAndClose, YesWithAFailingSaveKeepsTheProgramOpen)
 {
     type(QStringLiteral("Hello"));
