@@ -1,34 +1,68 @@
 // The renderer's cost per change: laying the text out and sizing the label
 // (every text or font change), and painting the visible preview panel.
+//
+// Each refresh changes the text's last character, as typing does, so nothing
+// laid out before can simply be kept. Its yardstick is the toolkit's own
+// one-call drawing of the same text onto the same panel (QPainter::drawText),
+// measured alternately with it in the same loop; the ratio is refresh time
+// over yardstick time. The goal for a pasted line of 100 000 characters is a
+// refresh under 8 ms, half a frame at 60 Hz.
 
 #include "BenchPictures.h"
 #include "picture/LabelLook.h"
 #include "picture/PreviewLabel.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// One change of the text: layout, sizing, then the repaint of a preview panel
-// of the view window's design size.
+constexpr QSize PanelSize{565, 338};  // the preview panel at the view window's design size
+
 void refresh(benchmark::State& state, int lines, int columns, int points)
 {
-    const LabelLook look = lookFromParams(benchPictureParams(lines, columns, points, 5), 96);
-    QImage panel(565, 338, QImage::Format_RGB32);
+    LabelLook look = lookFromParams(benchPictureParams(lines, columns, points, 5), 96);
+    const QString typed = look.text.chopped(1);
+    QImage panel(PanelSize, QImage::Format_RGB32);
     PreviewLabel label;
+    label.setLook(look);  // the paste that came before the typing
+    double refreshSeconds = 0;
+    double yardstickSeconds = 0;
+    int count = 0;
+    QElapsedTimer timer;
     for (auto _ : state) {
-        label.setLook(look);
+        const QString text = typed + QChar(u'a' + count % 26);
+
+        timer.start();
+        label.setText(text);
         QPainter painter(&panel);
         painter.setClipRect(panel.rect());
         painter.translate(2, 2);
         label.paint(painter);
         painter.end();
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(seconds);
+        refreshSeconds += seconds;
+
+        timer.start();
+        QPainter bare(&panel);
+        bare.setClipRect(panel.rect());
+        bare.setFont(look.font);
+        bare.drawText(QRect(QPoint(3, 2), PanelSize), Qt::TextExpandTabs | Qt::TextShowMnemonic, text);
+        bare.end();
+        yardstickSeconds += double(timer.nsecsElapsed()) / 1e9;
         benchmark::DoNotOptimize(panel.bits());
+        ++count;
     }
     state.counters["width"] = label.width();
     state.counters["height"] = label.height();
+    if (count > 0) {
+        state.counters["refresh_ms"] = refreshSeconds / count * 1e3;
+        state.counters["yardstick_ms"] = yardstickSeconds / count * 1e3;
+        state.counters["refresh_per_yardstick"] = refreshSeconds / yardstickSeconds;
+    }
 }
 
 // The whole picture as the export draws it.
@@ -44,10 +78,10 @@ void wholePicture(benchmark::State& state, int lines, int columns, int points)
 
 }  // namespace
 
-BENCHMARK_CAPTURE(refresh, one_line_22pt, 1, 11, 22)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(refresh, ten_lines_40_chars_48pt, 10, 40, 48)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(refresh, two_lines_255pt, 2, 20, 255)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(refresh, one_line_22pt, 1, 11, 22)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(refresh, ten_lines_40_chars_48pt, 10, 40, 48)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(refresh, two_lines_255pt, 2, 20, 255)->UseManualTime()->Unit(benchmark::kMillisecond);
 // A pasted text of 100 000 characters on one line: typing must not lag.
-BENCHMARK_CAPTURE(refresh, one_line_100000_chars_22pt, 1, 100000, 22)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(refresh, one_line_100000_chars_22pt, 1, 100000, 22)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(wholePicture, ten_lines_40_chars_48pt, 10, 40, 48)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(wholePicture, two_lines_255pt, 2, 20, 255)->Unit(benchmark::kMillisecond);

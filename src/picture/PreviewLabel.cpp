@@ -46,6 +46,6 @@ void PreviewLabel::setLook(const LabelLook& look)
     resize();
 }
 
-void PreviewLabel::relayout() { m_block = TextBlock(m_look.text, m_look.font); }
+void PreviewLabel::relayout() { m_block = TextBlock(m_look.text, m_look.font, &m_block); }
 
 void PreviewLabel::resize() { m_size = labelSizeFor(m_block.extent(), m_look.shadowSize, m_look.shadowPos); }

@@ -1,6 +1,9 @@
 #include "picture/TextBlock.h"
 
+#include "picture/LinePieces.h"
+
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QTextOption>
 #include <QtMath>
@@ -12,6 +15,10 @@
 PrefixedLine resolvePrefixes(const QString& line)
 {
     PrefixedLine out;
+    if (!line.contains(QLatin1Char('&'))) {
+        out.display = line;
+        return out;
+    }
     out.display.reserve(line.size());
     for (qsizetype i = 0; i < line.size(); ++i) {
         const QChar c = line.at(i);
@@ -32,19 +39,17 @@ PrefixedLine resolvePrefixes(const QString& line)
 QStringList splitLines(const QString& text)
 {
     QStringList lines;
-    QString current;
+    qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            lines.append(current);
-            current.clear();
-            if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-        } else {
-            current.append(c);
-        }
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
     }
-    lines.append(current);
+    lines.append(text.mid(start));
     return lines;
 }
 
@@ -72,9 +77,50 @@ qint64 chunkedWidth(const QString& line, const QFontMetrics& metrics, qreal tabS
     return qint64(std::ceil(width));
 }
 
+// A layout of some characters with their prefix underlines, laid out as one
+// unwrapped line; its width is the line's natural width.
+std::shared_ptr<QTextLayout> layOutPiece(const QString& characters, const std::vector<int>& underlined,
+                                         const QFont& font, const QTextOption& option, qreal* width)
+{
+    auto layout = std::make_shared<QTextLayout>(characters, font);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    if (!underlined.empty()) {
+        QList<QTextLayout::FormatRange> formats;
+        for (int index : underlined) {
+            QTextLayout::FormatRange range;
+            range.start = index;
+            range.length = 1;
+            range.format.setFontUnderline(true);
+            formats.append(range);
+        }
+        layout->setFormats(formats);
+    }
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    *width = 0;
+    if (line.isValid()) {
+        line.setLineWidth(1e9);
+        line.setPosition(QPointF(0, 0));
+        *width = line.naturalTextWidth();
+    }
+    layout->endLayout();
+    return layout;
+}
+
+// What identifies a piece: its characters and which of them are underlined.
+QString pieceKey(const QString& characters, const std::vector<int>& underlined)
+{
+    QString key = characters;
+    for (int index : underlined)
+        key += QChar(0xFFFF) + QString::number(index);
+    return key;
+}
+
 }  // namespace
 
-TextBlock::TextBlock(const QString& text, const QFont& font)
+TextBlock::TextBlock(const QString& text, const QFont& font, const TextBlock* previous)
+    : m_font(font)
 {
     const QFontMetrics metrics(font);
     m_lineHeight = metrics.height();
@@ -82,6 +128,16 @@ TextBlock::TextBlock(const QString& text, const QFont& font)
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     option.setTabStopDistance(8.0 * metrics.averageCharWidth());
+    const qreal tabStop = option.tabStopDistance();
+
+    // The pieces the previous layout already made in this font.
+    QHash<QString, Piece> earlier;
+    if (previous && previous->m_font == font) {
+        for (const Line& line : previous->m_lines)
+            if (line.pieces.size() > 1)
+                for (const Piece& piece : line.pieces)
+                    earlier.insert(piece.key, piece);
+    }
 
     QStringList lines = splitLines(text);
     bool drawsNothing = true;
@@ -89,39 +145,53 @@ TextBlock::TextBlock(const QString& text, const QFont& font)
         PrefixedLine line = resolvePrefixes(raw);
         if (!line.display.isEmpty())
             drawsNothing = false;
-        auto layout = std::make_unique<QTextLayout>(line.display, font);
-        layout->setTextOption(option);
-        layout->setCacheEnabled(true);
-        if (!line.underlined.empty()) {
-            QList<QTextLayout::FormatRange> formats;
-            for (int index : line.underlined) {
-                QTextLayout::FormatRange range;
-                range.start = index;
-                range.length = 1;
-                range.format.setFontUnderline(true);
-                formats.append(range);
+        const std::vector<LinePiece> spans = linePieces(line.display);
+        Line laidOut;
+        if (spans.size() == 1) {
+            Piece piece;
+            piece.layout = layOutPiece(line.display, line.underlined, font, option, &piece.width);
+            laidOut.width = qCeil(piece.width);
+            // The layout's fixed-point widths overflow beyond about 2^25 pixels; such
+            // a line cannot become a picture, but its true width must still show.
+            if (qint64(line.display.size()) * metrics.maxWidth() > FixedPointSafeWidth)
+                laidOut.width = int(std::min<qint64>(chunkedWidth(line.display, metrics, tabStop), INT_MAX / 2));
+            laidOut.pieces.push_back(std::move(piece));
+        } else {
+            qreal x = 0;
+            std::size_t nextUnderline = 0;
+            for (const LinePiece& span : spans) {
+                if (span.afterTab)
+                    x = (std::floor(x / tabStop) + 1) * tabStop;
+                std::vector<int> underlined;
+                for (; nextUnderline < line.underlined.size() && line.underlined[nextUnderline] < span.start + span.length;
+                     ++nextUnderline)
+                    if (line.underlined[nextUnderline] >= span.start)
+                        underlined.push_back(int(line.underlined[nextUnderline] - span.start));
+                Piece piece;
+                const QString characters = line.display.mid(span.start, span.length);
+                piece.key = pieceKey(characters, underlined);
+                piece.x = x;
+                if (const auto found = earlier.constFind(piece.key); found != earlier.constEnd()) {
+                    piece.layout = found->layout;
+                    piece.width = found->width;
+                } else {
+                    piece.layout = layOutPiece(characters, underlined, font, option, &piece.width);
+                    ++m_piecesLaidOut;
+                }
+                x += piece.width;
+                laidOut.pieces.push_back(std::move(piece));
             }
-            layout->setFormats(formats);
+            laidOut.width = int(std::min<qreal>(std::ceil(x), INT_MAX / 2));
         }
-        layout->beginLayout();
-        QTextLine textLine = layout->createLine();
-        int width = 0;
-        if (textLine.isValid()) {
-            textLine.setLineWidth(1e9);
-            textLine.setPosition(QPointF(0, 0));
-            width = qCeil(textLine.naturalTextWidth());
-        }
-        // The layout's fixed-point widths overflow beyond about 2^25 pixels; such
-        // a line cannot become a picture, but its true width must still show.
-        if (qint64(line.display.size()) * metrics.maxWidth() > FixedPointSafeWidth)
-            width = int(std::min<qint64>(chunkedWidth(line.display, metrics, option.tabStopDistance()), INT_MAX / 2));
-        layout->endLayout();
-        m_lines.push_back({std::move(layout), width});
+        m_lines.push_back(std::move(laidOut));
     }
 
     if (drawsNothing && lines.size() == 1) {
-        // Nothing to draw on a single line: the label keeps the size of one space.
-        m_extent = QSize(metrics.horizontalAdvance(QLatin1Char(' ')), m_lineHeight);
+        // Nothing to draw on a single line: the label keeps the size of one
+        // space, measured as a line of one space is, so both give the same size.
+        qreal spaceWidth = 0;
+        layOutPiece(QStringLiteral(" "), {}, font, option, &spaceWidth);
+        m_extent = QSize(qCeil(spaceWidth), m_lineHeight);
         return;
     }
     int widest = 0;
@@ -145,6 +215,15 @@ void TextBlock::draw(QPainter& painter, int left, int right, int top, int alignm
             x = right - line.width;
         else if (alignment == 2)
             x = left + (right - left - line.width) / 2;
-        line.layout->draw(&painter, QPointF(x, lineTop));
+        for (const Piece& piece : line.pieces) {
+            const qreal pieceLeft = x + piece.x;
+            // Pieces of a long line outside the painted area are skipped too;
+            // a glyph may reach a little beyond its advance, so keep a margin.
+            const qreal margin = m_lineHeight;
+            if (clipped && line.pieces.size() > 1
+                && (pieceLeft - margin >= clip.right() + 1 || pieceLeft + piece.width + margin <= clip.left()))
+                continue;
+            piece.layout->draw(&painter, QPointF(pieceLeft, lineTop));
+        }
     }
 }

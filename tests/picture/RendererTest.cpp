@@ -117,13 +117,19 @@ TEST(SizingRule, SizeFollowsThePositionOnlyAtSizingMoments)
 
 TEST(SizingRule, EmptyTextAndLoneAmpersandMeasureAsOneSpace)
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(30);
-    const QFontMetrics metrics(font);
-    const QSize space(metrics.horizontalAdvance(QLatin1Char(' ')), metrics.height());
-    EXPECT_EQ(TextBlock(QString(), font).extent(), space);
-    EXPECT_EQ(TextBlock(QStringLiteral("&"), font).extent(), space);
-    EXPECT_GT(space.width(), 0);
+    // Faces and sizes where a space's advance falls between whole pixels.
+    for (const char* family : {"DejaVu Sans", "DejaVu Serif", "Liberation Sans", "Liberation Serif"}) {
+        for (int pixels : {11, 13, 15, 22, 29, 30, 96}) {
+            SCOPED_TRACE(std::string(family) + " " + std::to_string(pixels));
+            QFont font(QString::fromLatin1(family));
+            font.setPixelSize(pixels);
+            const QSize space = TextBlock(QStringLiteral(" "), font).extent();
+            EXPECT_GT(space.width(), 0);
+            EXPECT_EQ(space.height(), QFontMetrics(font).height());
+            EXPECT_EQ(TextBlock(QString(), font).extent(), space);
+            EXPECT_EQ(TextBlock(QStringLiteral("&"), font).extent(), space);
+        }
+    }
 }
 
 TEST(SizingRule, LinesStackAtTheLineHeight)
