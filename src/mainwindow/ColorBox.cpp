@@ -1,6 +1,7 @@
 #include "mainwindow/ColorBox.h"
 
 #include "localisation/StandardColorTable.h"
+#include "mainwindow/AccessibleControls.h"
 #include "mainwindow/ControlLook.h"
 #include "mainwindow/ItemHeightDelegate.h"
 
@@ -44,6 +45,7 @@ ColorBox::ColorBox(QWidget* parent)
     setItemDelegate(new ItemHeightDelegate(16, this));
     setMaxVisibleItems(int(StandardColorTable.size()));
     setClickCursor(this);
+    installAccessibleControls();
 }
 
 void ColorBox::fill(int selectIndex)

@@ -1,11 +1,13 @@
 #include "mainwindow/ColorEditor.h"
 
 #include "app/uData.h"
+#include "localisation/AccessibleTexts.h"
 #include "localisation/StandardColorTable.h"
 #include "localisation/VornLanguageEx.h"
 #include "mainwindow/ColorBox.h"
 #include "mainwindow/ControlLook.h"
 #include "mainwindow/GroupPanel.h"
+#include "mainwindow/ReadoutLabel.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -24,11 +26,12 @@ constexpr int ValueLabelRightGap = 9;
 const char* const ChannelObjectNames[3] = {"Red", "Green", "Blue"};
 const QColor ChannelColors[3] = {QColor(0xFF, 0x00, 0x00), QColor(0x00, 0x80, 0x00), QColor(0x00, 0x00, 0xFF)};
 
-QLabel* readout(QWidget* parent, const QString& name, const QString& text, const QColor& background, QRect place)
+QLabel* readout(QWidget* parent, const QString& name, int base, const QString& text, const QColor& background,
+               QRect place)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new ReadoutLabel(base, 255, parent);
+    label->setText(text);
     label->setObjectName(name);
-    label->setAccessibleName(name);
     label->setFont(pixelFont(QStringLiteral("Tahoma"), 19, true));
     label->setAlignment(Qt::AlignCenter);
     setTextColor(label, Qt::white);
@@ -85,9 +88,9 @@ ColorEditor::ColorEditor(ColorEditorKind kind, GroupPanel* group, QWidget* panel
     for (int c = 0; c < 3; ++c) {
         const int y = Bevel + c * (ChannelHeight + Bevel);
         const QString channel = QLatin1String(ChannelObjectNames[c]);
-        hexLabels[c] = readout(scrollBlock, QStringLiteral("lbl%1_%2_Hex").arg(prefix, channel), QStringLiteral("AA"),
+        hexLabels[c] = readout(scrollBlock, QStringLiteral("lbl%1_%2_Hex").arg(prefix, channel), 16, QStringLiteral("AA"),
                                ChannelColors[c], QRect(Bevel, y, HexWidth, ChannelHeight));
-        decLabels[c] = readout(scrollBlock, QStringLiteral("lbl%1_%2_Dec").arg(prefix, channel), QStringLiteral("255"),
+        decLabels[c] = readout(scrollBlock, QStringLiteral("lbl%1_%2_Dec").arg(prefix, channel), 10, QStringLiteral("255"),
                                ChannelColors[c], QRect(Bevel + innerWidth - DecWidth, y, DecWidth, ChannelHeight));
         auto* bar = new QScrollBar(Qt::Horizontal, scrollBlock);
         bar->setObjectName(QStringLiteral("scb%1_%2").arg(prefix, channel));
@@ -106,7 +109,7 @@ ColorEditor::ColorEditor(ColorEditorKind kind, GroupPanel* group, QWidget* panel
         }
     }
 
-    valueLabel = new QLabel(group);
+    valueLabel = new ReadoutLabel(10, 0xFFFFFF, group);
     valueLabel->setObjectName(QStringLiteral("lbl%1_Decimal").arg(prefix));
     valueLabel->setFont(pixelFont(QStringLiteral("Tahoma"), 11, true));
     setTextColor(valueLabel, Qt::black);
@@ -158,10 +161,16 @@ void ColorEditor::refillList(int indexWhenNone)
 void ColorEditor::nameControls(const QString& groupCaption)
 {
     const QString caption = groupCaption.trimmed();
-    list->setAccessibleName(caption);
+    const QString colon = QStringLiteral(": ");
+    const QString comma = QStringLiteral(", ");
+    list->setAccessibleName(caption + colon + lt::ColorListName());
     scrollBlock->setAccessibleName(caption);
-    for (int c = 0; c < 3; ++c)
-        bars[c]->setAccessibleName(caption + QStringLiteral(": ") + lt::ChannelNames[c]());
+    for (int c = 0; c < 3; ++c) {
+        const QString channel = caption + colon + lt::ChannelNames[c]();
+        bars[c]->setAccessibleName(channel);
+        hexLabels[c]->setAccessibleName(channel + comma + lt::HexadecimalName());
+        decLabels[c]->setAccessibleName(channel + comma + lt::DecimalName());
+    }
 }
 
 void ColorEditor::setEditorVisible(bool visible)

@@ -49,8 +49,9 @@ public:
     // Fills the list in the interface language, keeping its selected entry; a
     // list with no selection gets the given entry.
     void refillList(int indexWhenNone = -1);
-    // Accessible names from the group's caption: the list and the block take
-    // it, each scroll bar the caption and its channel's name.
+    // Accessible names from the group's caption: the block takes it, the list
+    // the caption and "color list", each scroll bar the caption and its
+    // channel, each read-out that and its base.
     void nameControls(const QString& groupCaption);
     // Shows or hides the list, the scroll-bar block and the value label.
     void setEditorVisible(bool visible);

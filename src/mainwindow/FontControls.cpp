@@ -132,6 +132,7 @@ void FontControls::buildSizeRow()
     btnSize = new SpinButton(pnlFontParam);
     btnSize->setObjectName(QStringLiteral("btnSize"));
     btnSize->setGeometry(right - 22, 2, 22, 22);
+    btnSize->setMaximum(MaxFontSize);
     connect(btnSize, &SpinButton::topClick, this, &FontControls::sizeUp);
     connect(btnSize, &SpinButton::bottomClick, this, &FontControls::sizeDown);
 
@@ -145,6 +146,7 @@ void FontControls::buildSizeRow()
     edSize->setGeometry(btnSize->x() - Bevel - 35, 2, 35, 22);
     edSize->setText(QString::number(initialParams().FontSize));
     edSize->tag = initialParams().FontSize;
+    btnSize->valueSource = [this] { return edSize->tag; };
 }
 
 void FontControls::buildStyleRow()

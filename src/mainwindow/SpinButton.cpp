@@ -1,6 +1,7 @@
 #include "mainwindow/SpinButton.h"
 
 #include "kit/VornCursor.h"
+#include "mainwindow/AccessibleControls.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +12,7 @@ SpinButton::SpinButton(QWidget* parent)
     : QWidget(parent)
 {
     SetProgramCursor(this, cur3DHand);
+    installAccessibleControls();
     connect(&m_repeat, &QTimer::timeout, this, [this] {
         m_repeat.setInterval(RepeatMs);
         step();
@@ -31,6 +33,12 @@ void SpinButton::step()
         emit topClick();
     else
         emit bottomClick();
+}
+
+void SpinButton::stepOnce(bool up)
+{
+    m_up = up;
+    step();
 }
 
 void SpinButton::stop()

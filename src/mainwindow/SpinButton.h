@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+
 class SpinButton : public QWidget {
     Q_OBJECT
 public:
@@ -19,6 +21,14 @@ public:
     static bool isUpperHalf(QPoint point, QSize size);
 
     bool isRepeating() const { return m_repeat.isActive(); }
+
+    // One step up or down, as a short press in that half does.
+    void stepOnce(bool up);
+    // The number the button counts, for accessibility clients; 0 until given.
+    std::function<int()> valueSource;
+    int value() const { return valueSource ? valueSource() : 0; }
+    int maximum() const { return m_maximum; }
+    void setMaximum(int maximum) { m_maximum = maximum; }
 
 signals:
     void topClick();
@@ -37,4 +47,5 @@ private:
     QTimer m_repeat;
     bool m_up = true;
     bool m_pressed = false;
+    int m_maximum = 0;
 };

@@ -7,6 +7,7 @@
 #include "mainwindow/HintText.h"
 #include "picture/ViewStatusLine.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEnterEvent>
 #include <QLabel>
@@ -69,6 +70,80 @@ TEST_F(MainWindowTest, ClickableControlsShowTheHandAndTheRestTheArrow)
     }
     EXPECT_EQ(font().edSize->cursor().shape(), Qt::IBeamCursor);
     EXPECT_EQ(window->Memo->viewport()->cursor().shape(), Qt::IBeamCursor);
+}
+
+// What a screen reader reads: each read-out by a name of its own with its
+// number as value, each colour list by its own name, the spin button as a
+// spin button that can be stepped.
+TEST_F(MainWindowTest, ReadoutsListsAndTheSpinButtonThroughTheAccessibilityLayer)
+{
+    QTest::keyClicks(window->Memo, QStringLiteral("a"));
+    ColorEditor* fg = editor(ColorEditorKind::Text);
+    drag(fg->bars[0], 255);
+    drag(fg->bars[2], 10);
+    const auto described = [this](const char* name) {
+        QWidget* control = window->findChild<QWidget*>(QLatin1String(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control ? QAccessible::queryAccessibleInterface(control) : nullptr;
+    };
+    const struct {
+        const char* control;
+        const char* name;
+        const char* value;
+        int number;
+    } readouts[] = {
+        {"lblFG_Red_Hex", "Font color: Red, hexadecimal", "FF", 255},
+        {"lblFG_Red_Dec", "Font color: Red, decimal", "255", 255},
+        {"lblFG_Blue_Hex", "Font color: Blue, hexadecimal", "0A", 10},
+        {"lblFG_Green_Dec", "Font color: Green, decimal", "0", 0},
+        {"lblFG_Decimal", "decimal value of text color", "655615", 655615},
+        {"lblBG_Blue_Dec", "Background param.: Blue, decimal", "255", 255},
+    };
+    for (const auto& r : readouts) {
+        SCOPED_TRACE(r.control);
+        QAccessibleInterface* readout = described(r.control);
+        ASSERT_NE(readout, nullptr);
+        EXPECT_EQ(readout->role(), QAccessible::StaticText);
+        EXPECT_EQ(readout->text(QAccessible::Name), QString::fromUtf8(r.name));
+        EXPECT_EQ(readout->text(QAccessible::Value), QString::fromUtf8(r.value));
+        ASSERT_NE(readout->valueInterface(), nullptr);
+        EXPECT_EQ(readout->valueInterface()->currentValue().toInt(), r.number);
+    }
+
+    QStringList listNames;
+    for (const char* list : {"clbFG_Color", "clbSW_Color", "clbBG_Color"}) {
+        QAccessibleInterface* described_ = described(list);
+        ASSERT_NE(described_, nullptr);
+        EXPECT_EQ(described_->role(), QAccessible::ComboBox);
+        listNames << described_->text(QAccessible::Name);
+    }
+    EXPECT_EQ(listNames, (QStringList{"Font color: color list", "Shadow parameters: color list",
+                                      "Background param.: color list"}));
+    EXPECT_NE(described("pnlFG_Scroll")->text(QAccessible::Name), listNames[0]);
+
+    QAccessibleInterface* spin = described("btnSize");
+    ASSERT_NE(spin, nullptr);
+    EXPECT_EQ(spin->role(), QAccessible::SpinBox);
+    EXPECT_EQ(spin->text(QAccessible::Name), QStringLiteral("font size (maximum: 255)"));
+    ASSERT_NE(spin->actionInterface(), nullptr);
+    EXPECT_EQ(spin->actionInterface()->actionNames(),
+              (QStringList{QAccessibleActionInterface::increaseAction(), QAccessibleActionInterface::decreaseAction()}));
+    ASSERT_NE(spin->valueInterface(), nullptr);
+    EXPECT_EQ(spin->valueInterface()->currentValue().toInt(), 22);
+    EXPECT_EQ(spin->valueInterface()->maximumValue().toInt(), 255);
+    spin->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    spin->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(font().edSize->text(), QStringLiteral("24"));
+    EXPECT_EQ(window->params().FontSize, 24);
+    EXPECT_EQ(spin->text(QAccessible::Value), QStringLiteral("24"));
+    spin->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_EQ(window->params().FontSize, 23);
+
+    // The names follow the interface language.
+    setCurrentLanguage(Russian);
+    window->ApplyMainWindowLanguage();
+    EXPECT_EQ(described("lblFG_Red_Hex")->text(QAccessible::Name), QStringLiteral("Цвет шрифта: Красный, шестнадцатеричное"));
+    EXPECT_EQ(described("clbBG_Color")->text(QAccessible::Name), QStringLiteral("Параметры фона: список цветов"));
 }
 
 class HintTest : public MainWindowTest {
