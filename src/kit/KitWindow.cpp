@@ -14,6 +14,10 @@ constexpr int CornerGripSize = 16;
 KitWindow::KitWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
+    // The program's windows are used side by side (the preview beside the main
+    // window): a control shows its tooltip under the mouse whichever of them
+    // has the keyboard.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);

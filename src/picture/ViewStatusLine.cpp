@@ -1,5 +1,6 @@
 #include "picture/ViewStatusLine.h"
 
+#include "kit/HintPart.h"
 #include "kit/KitLook.h"
 #include "kit/MenuImages.h"
 
@@ -108,7 +109,8 @@ void ViewStatusLine::setSize(const QString& width, const QString& height, int in
         m_indicator->clear();
     else
         m_indicator->setPixmap(MenuImage(indicator));
-    m_indicator->setToolTip(indicatorTip);
+    m_indicatorTip = indicatorTip;
+    m_indicator->setToolTip(TooltipPartOf(indicatorTip));
 }
 
 void ViewStatusLine::showHint(const QString& longHint)
@@ -129,4 +131,4 @@ QString ViewStatusLine::glyphWarningTip() const { return m_glyphMark->toolTip();
 bool ViewStatusLine::hintPageShown() const { return m_pages->currentIndex() == 0; }
 QString ViewStatusLine::widthValue() const { return m_widthValue->text(); }
 QString ViewStatusLine::heightValue() const { return m_heightValue->text(); }
-QString ViewStatusLine::indicatorTip() const { return m_indicator->toolTip(); }
+QString ViewStatusLine::indicatorTip() const { return m_indicatorTip; }

@@ -31,6 +31,7 @@ public:
     QString widthValue() const;
     QString heightValue() const;
     int indicator() const { return m_indicatorState; }
+    // The indicator's whole hint text; its tooltip is the part before the bar.
     QString indicatorTip() const;
 
 private:
@@ -45,4 +46,5 @@ private:
     QLabel* m_glyphMark = nullptr;
     QSizeGrip* m_grip = nullptr;
     int m_indicatorState = -1;
+    QString m_indicatorTip;
 };

@@ -12,6 +12,7 @@
 #include <QEnterEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QToolTip>
 
 namespace {
 
@@ -195,6 +196,31 @@ TEST_F(HintTest, EnglishTooltipsOfControlsShowOnlyAsTooltips)
     EXPECT_FALSE(status().hintPageShown());
     EXPECT_EQ(shadow().cmbShadow_Pos->toolTip(), QStringLiteral(" shadow location "));
     EXPECT_EQ(font().btnFontName->toolTip(), QStringLiteral(" click here to view the \n list of “Windows” fonts "));
+}
+
+TEST_F(HintTest, TooltipsShowOverTheWindowThatDoesNotHaveTheKeyboard)
+{
+    QTest::keyClicks(window->Memo, QStringLiteral("Tip"));
+    ASSERT_TRUE(window->isActiveWindow());
+    ASSERT_FALSE(view->isActiveWindow());
+    QWidget* indicator = view->stbViewing->findChild<QWidget*>(QStringLiteral("imgWhole"));
+    ASSERT_NE(indicator, nullptr);
+    ASSERT_FALSE(indicator->toolTip().isEmpty());
+
+    // The mouse comes to rest on the indicator of the inactive preview.
+    QTest::mouseMove(indicator, QPoint(3, 3));
+    QTest::mouseMove(indicator, QPoint(4, 4));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000));
+    EXPECT_EQ(QToolTip::text(), indicator->toolTip());
+    QToolTip::hideText();
+
+    // And the status-line hint of a main-window control while the preview is active.
+    setCurrentLanguage(Russian);
+    window->ApplyMainWindowLanguage();
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return view->isActiveWindow(); }, 3000));
+    hover(shadow().cmbShadow_Pos);
+    EXPECT_TRUE(status().hintPageShown());
 }
 
 }  // namespace
