@@ -22,6 +22,10 @@ inline constexpr LangText FileDialogGraphicsOfType{{"Graphics of type:", "Тип
 inline constexpr LangText FileDialogFileName{{"File name:", "Имя файла:"}};
 inline constexpr LangText FileDialogLookIn{{"Look in folder:", "Искать в папке:"}};
 inline constexpr LangText FileDialogSaveIn{{"Save in folder:", "Сохранить в:"}};
+// Said under the folder's name when a typed name points into a folder that does not exist.
+inline constexpr LangText FileDialogFolderMissing{
+    {"This folder does not exist.\rCheck the name and try again.",
+     "Такой папки не существует.\rПроверьте имя и повторите попытку."}};
 
 // The page about HTML colour names that the colour dialog's Help opens, in
 // the interface language.

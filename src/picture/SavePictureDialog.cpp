@@ -1,12 +1,16 @@
 #include "picture/SavePictureDialog.h"
 
+#include "kit/NameOnlyFileIcons.h"
+#include "kit/VornMessages.h"
 #include "localisation/CommonDialogs.h"
+#include "localisation/DialogTexts.h"
 #include "localisation/LanguageState.h"
 #include "localisation/VornLanguageEx.h"
 #include "localisation/VornUnitEx.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPushButton>
 
@@ -26,6 +30,34 @@ constexpr int WidestType = 1;
 
 }  // namespace
 
+tVornSavePictureDialog::tVornSavePictureDialog(QWidget* owner)
+    : QFileDialog(owner)
+{
+}
+
+QString tVornSavePictureDialog::missingFolder() const
+{
+    const QStringList chosen = selectedFiles();
+    if (chosen.isEmpty())
+        return QString();
+    const QFileInfo name(chosen.constFirst());
+    if (name.isDir())
+        return QString();  // the dialog opens a folder that is typed
+    const QString folder = name.absolutePath();
+    return QFileInfo(folder).isDir() ? QString() : QDir::toNativeSeparators(folder);
+}
+
+void tVornSavePictureDialog::accept()
+{
+    const QString folder = missingFolder();
+    if (!folder.isEmpty()) {
+        ShowMessageBoxOver(this, folder + QLatin1Char('\r') + lt::FileDialogFolderMissing.in(DialogLanguage()),
+                           MessageInformation, false);
+        return;
+    }
+    QFileDialog::accept();
+}
+
 QStringList savePictureTypeList(const QFont& font)
 {
     const int target = TextWidthIn(QString::fromLatin1(PictureTypes[WidestType].name), font) + 8;
@@ -42,6 +74,7 @@ QStringList savePictureTypeList(const QFont& font)
 void prepareSavePictureDialog(QFileDialog& dialog, ImageFormat format, const std::function<void()>& help)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    decideFileIconsByName(dialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -65,7 +98,7 @@ ImageFormat selectedPictureType(const QFileDialog& dialog)
 
 QString ExecuteSavePictureDialog(QWidget* owner, ImageFormat& format, const std::function<void()>& help)
 {
-    QFileDialog dialog(owner);
+    tVornSavePictureDialog dialog(owner);
     prepareSavePictureDialog(dialog, format, help);
     const bool confirmed = dialog.exec() == QDialog::Accepted;
     format = selectedPictureType(dialog);

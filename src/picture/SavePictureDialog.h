@@ -5,20 +5,34 @@
 
 #include "picture/TextImageParams.h"
 
+#include <QFileDialog>
 #include <QStringList>
 #include <functional>
 
-class QFileDialog;
 class QFont;
 class QWidget;
+
+// The save dialog's window. A name in a folder that does not exist is refused
+// by the dialog itself: it says so in the dialog language and stays open.
+class tVornSavePictureDialog : public QFileDialog {
+    Q_OBJECT
+public:
+    explicit tVornSavePictureDialog(QWidget* owner = nullptr);
+
+    // The folder the chosen name lies in, when it does not exist; else empty.
+    QString missingFolder() const;
+
+public slots:
+    void accept() override;
+};
 
 // The four type descriptions in ImageFormat order, each name padded with
 // blanks by the font so the visible patterns line up.
 QStringList savePictureTypeList(const QFont& font);
 
 // Sets up a dialog as the Save command shows it: title and texts in the dialog
-// language, the type list with `format` selected, and a Help button that calls
-// `help` while the dialog stays open.
+// language, the type list with `format` selected, a Help button that calls
+// `help` while the dialog stays open, and icons decided by name only.
 void prepareSavePictureDialog(QFileDialog& dialog, ImageFormat format, const std::function<void()>& help);
 
 // The type the dialog shows now.

@@ -1,0 +1,25 @@
+#pragma once
+// Icons and type names for the program's file dialogs decided by the file's
+// name alone. The toolkit's own provider guesses the type of a file without a
+// known extension by reading its first bytes; a special file that never
+// answers a read (a named pipe nobody writes, a kernel log under /proc) would
+// then freeze the dialog, and the program with it, for good. Listing a folder
+// must never open a file.
+
+#include <QAbstractFileIconProvider>
+#include <QMimeDatabase>
+
+class QFileDialog;
+
+class NameOnlyFileIconProvider : public QAbstractFileIconProvider {
+public:
+    QIcon icon(IconType type) const override;
+    QIcon icon(const QFileInfo& info) const override;
+    QString type(const QFileInfo& info) const override;
+
+private:
+    QMimeDatabase m_types;
+};
+
+// Gives a file dialog the name-only icons; the provider lives as long as the program.
+void decideFileIconsByName(QFileDialog& dialog);
