@@ -1,6 +1,7 @@
 #include "kit/KitTitleBar.h"
 
 #include "kit/CaptionGradient.h"
+#include "kit/DragGrab.h"
 #include "kit/KitWindowMenu.h"
 #include "kit/ShowAboutHook.h"
 #include "kit/VornCursor.h"
@@ -381,7 +382,7 @@ void KitTitleBar::mousePressEvent(QMouseEvent* event)
     }
     if (event->button() == Qt::LeftButton) {
         m_dragging = true;
-        m_dragOffset = event->globalPosition().toPoint() - m_window->frameGeometry().topLeft();
+        m_dragOffset = DragGrabOffset(*m_window, *this, *event);
         event->accept();
         return;
     }

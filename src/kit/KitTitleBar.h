@@ -107,7 +107,7 @@ private:
     bool m_activeLook = false;
 
     bool m_dragging = false;
-    QPoint m_dragOffset;
+    QPoint m_dragOffset;  // the mouse's place in the window's outer rectangle at the press
 
     Mode m_mode = Mode::None;
     QRect m_modeInitial;  // where Esc puts the window back

@@ -1,6 +1,7 @@
 #include "kit/VornFormProgress.h"
 
 #include "kit/DialogGlyphs.h"
+#include "kit/DragGrab.h"
 #include "kit/HintPart.h"
 #include "kit/KitLook.h"
 #include "kit/ProgressParts.h"
@@ -422,7 +423,7 @@ bool TfrmProgress::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        DragMouseDown(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        DragMouseDown(DragGrabOffset(*this, *control, *static_cast<QMouseEvent*>(event)));
         return true;
     case QEvent::MouseMove:
         DragMouseMove(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
@@ -435,14 +436,13 @@ bool TfrmProgress::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-// The drag follows the mouse's travel since the button went down; the
-// window's own position at that moment is the base, so a window manager that
-// moves the window a little later cannot make it run away.
-void TfrmProgress::DragMouseDown(const QPoint& position)
+// The window follows the mouse, held where the button went down on it; a
+// window manager that moves the window a little later cannot make it run away.
+void TfrmProgress::DragMouseDown(const QPoint& grabOffset)
 {
     setScreenCursor(cur3DMove);
     m_dragging = true;
-    m_dragStart = position - pos();
+    m_dragStart = grabOffset;
 }
 
 void TfrmProgress::DragMouseMove(const QPoint& position)

@@ -102,8 +102,8 @@ protected:
 private:
     void FormShow();
     void btnStopClick();
-    // Positions are the mouse's on the screen.
-    void DragMouseDown(const QPoint& position);
+    // The press gives the mouse's offset in the window; the moves its place on the screen.
+    void DragMouseDown(const QPoint& grabOffset);
     void DragMouseMove(const QPoint& position);
     void DragMouseUp();
     void buildControls();
@@ -111,7 +111,7 @@ private:
     int m_mode = 0;
     bool m_closing = false;
     bool m_dragging = false;
-    QPoint m_dragStart;  // the mouse's offset from the window's corner at the press
+    QPoint m_dragStart;  // the mouse's offset from the window's outer corner at the press
 };
 
 // Opens the progress window over `owner` (or on the work area without one)

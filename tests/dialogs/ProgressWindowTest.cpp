@@ -7,6 +7,7 @@
 #include "kit/VornPlacement.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QStackedWidget>
@@ -331,6 +332,30 @@ TEST_F(ProgressTest, DraggingMovesTheWindowAndReleasingOffTheWorkAreaSnapsBack)
     CloseProgress();
     // The application's cursor is as it was before the window opened.
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ProgressTest, FirstDragMovesByTheMousesTravelFromWhereTheWindowReallyIs)
+{
+    ProgressScope scope(&owner, 9, 0, false, SaveTitle, 10);
+    TfrmProgress* window = ProgressWindow();
+    // The window shows elsewhere than it believes it is, as before a window
+    // system has reported its place; the mouse events tell the truth.
+    const QPoint onScreen = window->pos() + QPoint(-60, 45);
+    QWidget* title = window->lblTitle;
+    const QPoint grab(20, 10);
+    const QPoint inWindow = title->mapTo(window, grab);
+    const auto send = [title, grab, inWindow](QEvent::Type type, QPoint screen, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(grab), QPointF(inWindow), QPointF(screen), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(title, &event);
+    };
+    const QPoint pressed = onScreen + inWindow;
+    send(QEvent::MouseButtonPress, pressed, Qt::LeftButton);
+    send(QEvent::MouseMove, pressed + QPoint(10, 5), Qt::LeftButton);
+    EXPECT_EQ(window->pos(), onScreen + QPoint(10, 5));
+    send(QEvent::MouseButtonRelease, pressed + QPoint(10, 5), Qt::NoButton);
+    EXPECT_FALSE(window->dragging());
+    CloseProgress();
 }
 
 TEST_F(ProgressTest, EscapeDoesNothingAndF1OpensAbout)

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QSizeGrip>
 #include <QTest>
 #include <QToolTip>
@@ -204,6 +205,27 @@ TEST_F(KitFrameTest, DraggingTheTitleBarOffTheWorkAreaSnapsBack)
     QTest::mouseMove(bar, grab + QPoint(0, -150));
     QTest::mouseRelease(bar, Qt::LeftButton, {}, grab);
     EXPECT_EQ(window.pos().y(), area.top());
+}
+
+// A window system may report a new window's place only once it has been
+// moved: until then the window believes it is elsewhere than on the screen.
+// The mouse events know where the window really is; the first drag follows them.
+TEST_F(KitFrameTest, FirstDragMovesByTheMousesTravelFromWhereTheWindowReallyIs)
+{
+    const QPoint onScreen = window.pos() + QPoint(230, 140);  // where the window really shows
+    const QPoint grab = onCaption();
+    const QPoint inWindow = bar->mapTo(&window, grab);
+    const auto send = [this, grab, inWindow](QEvent::Type type, QPoint screen, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(grab), QPointF(inWindow), QPointF(screen), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(bar, &event);
+    };
+    const QPoint pressed = onScreen + inWindow;
+    send(QEvent::MouseButtonPress, pressed, Qt::LeftButton);
+    send(QEvent::MouseMove, pressed + QPoint(10, 5), Qt::LeftButton);
+    EXPECT_EQ(window.pos(), onScreen + QPoint(10, 5));
+    send(QEvent::MouseButtonRelease, pressed + QPoint(10, 5), Qt::NoButton);
+    EXPECT_EQ(window.pos(), onScreen + QPoint(10, 5));
 }
 
 TEST_F(KitFrameTest, MoveFromTheMenuByKeysAndEscapeCancels)
