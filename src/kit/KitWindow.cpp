@@ -1,5 +1,6 @@
 #include "kit/KitWindow.h"
 
+#include "kit/KitBorderResizer.h"
 #include "kit/KitTitleBar.h"
 #include "kit/ShowAboutHook.h"
 
@@ -26,6 +27,7 @@ KitWindow::KitWindow(QWidget* parent)
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("clientArea"));
     m_layout->addWidget(m_client, 1);
+    m_borderResizer = new KitBorderResizer(this);
     setFrameStyle(m_style);
 }
 
@@ -56,6 +58,7 @@ void KitWindow::setFrameStyle(const KitFrameStyle& style)
     // natural size when first shown.
     if (grown != 0 && testAttribute(Qt::WA_Resized))
         resize(width(), height() + grown);
+    m_borderResizer->setEnabled(style.resizable);
     updateCornerGrip();
 }
 

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QWidget>
 
+class KitBorderResizer;
 class KitTitleBar;
 class QSizeGrip;
 class QVBoxLayout;
@@ -19,8 +20,9 @@ struct KitFrameStyle {
     QFont captionFont;
     QColor captionColor{255, 255, 255};
     bool minimizeButton = false;
-    // A resizable window without a size grip of its own gets one in its
-    // bottom-right corner; the menu variant decides whether Size is offered.
+    // A resizable window is resized from its edges and corners, and one
+    // without a size grip of its own gets one in its bottom-right corner; the
+    // menu variant decides whether Size is offered.
     bool resizable = false;
     WindowMenuVariant menuVariant = WindowMenuVariant::Plain;
     bool closeCommand = true;
@@ -53,6 +55,7 @@ private:
 
     QVBoxLayout* m_layout = nullptr;
     KitTitleBar* m_titleBar = nullptr;
+    KitBorderResizer* m_borderResizer = nullptr;
     QWidget* m_client = nullptr;
     QSizeGrip* m_cornerGrip = nullptr;
     KitFrameStyle m_style;
