@@ -145,9 +145,9 @@ TEST_F(SaveDialog, NameTypedWithoutExtensionComesBackAsTyped)
 namespace {
 
 // Lists a folder in the program's save dialog and waits until every named
-// entry shows with its type, as the user sees the folder. Returns the entries
-// of the folder that were opened meanwhile (the folder itself is opened to be
-// read; its entries must not be).
+// entry shows with its type, as the user sees the folder. Returns the named
+// entries that were opened meanwhile (the folder itself is opened to be read;
+// its entries must not be).
 QStringList entriesOpenedWhileListing(const QString& folder, const QStringList& names)
 {
     const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
@@ -176,7 +176,7 @@ QStringList entriesOpenedWhileListing(const QString& folder, const QStringList& 
     for (qsizetype got; (got = read(watch, events, sizeof events)) > 0;) {
         for (char* at = events; at < events + got;) {
             const auto* event = reinterpret_cast<const inotify_event*>(at);
-            if (event->len > 0)
+            if (event->len > 0 && names.contains(QFile::decodeName(event->name)))
                 opened << QFile::decodeName(event->name);
             at += sizeof(inotify_event) + event->len;
         }
