@@ -409,7 +409,10 @@ void KitTitleBar::mouseReleaseEvent(QMouseEvent* event)
 {
     if (m_dragging && event->button() == Qt::LeftButton) {
         m_dragging = false;
-        finishUserMoveSize();
+        // Where the mouse dropped the window, whether or not the window system
+        // has reported the last move yet.
+        const QPoint dropped = event->globalPosition().toPoint() - m_dragOffset;
+        finishUserMoveSize(QRect(dropped, m_window->frameGeometry().size()));
         event->accept();
         return;
     }
@@ -533,11 +536,12 @@ void KitTitleBar::endMode(bool keep)
     finishUserMoveSize();
 }
 
-void KitTitleBar::finishUserMoveSize()
+void KitTitleBar::finishUserMoveSize() { finishUserMoveSize(m_window->frameGeometry()); }
+
+void KitTitleBar::finishUserMoveSize(const QRect& outer)
 {
-    const QRect outer = m_window->frameGeometry();
     const QPoint place = KeepInWorkArea(WorkArea(), outer.left(), outer.top(), outer.width(), outer.height());
-    if (place != outer.topLeft())
+    if (place != outer.topLeft() || place != m_window->frameGeometry().topLeft())
         m_window->move(place);
     emit userMoveSizeFinished();
 }

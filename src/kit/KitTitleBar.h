@@ -68,6 +68,8 @@ public:
     // The end of a move or size by the user: the window is pulled back inside
     // the work area (KeepInWorkArea on its outer rectangle).
     void finishUserMoveSize();
+    // The same for a window the user has put at `outer`.
+    void finishUserMoveSize(const QRect& outer);
 
 signals:
     void userMoveSizeFinished();
