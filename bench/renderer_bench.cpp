@@ -5,8 +5,9 @@
 // laid out before can simply be kept. Its yardstick is the toolkit's own
 // one-call drawing of the same text onto the same panel (QPainter::drawText),
 // measured alternately with it in the same loop; the ratio is refresh time
-// over yardstick time. The goal for a pasted line of 100 000 characters is a
-// refresh under 8 ms, half a frame at 60 Hz.
+// over yardstick time. Both are also given as processor time of this thread,
+// which other programs on a busy machine do not stretch. The goal for a pasted
+// line of 100 000 characters is a refresh under 8 ms, half a frame at 60 Hz.
 
 #include "BenchPictures.h"
 #include "picture/LabelLook.h"
@@ -17,7 +18,17 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 namespace {
+
+// Processor time of this thread, in seconds.
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
 
 constexpr QSize PanelSize{565, 338};  // the preview panel at the view window's design size
 
@@ -30,11 +41,14 @@ void refresh(benchmark::State& state, int lines, int columns, int points)
     label.setLook(look);  // the paste that came before the typing
     double refreshSeconds = 0;
     double yardstickSeconds = 0;
+    double refreshCpu = 0;
+    double yardstickCpu = 0;
     int count = 0;
     QElapsedTimer timer;
     for (auto _ : state) {
         const QString text = typed + QChar(u'a' + count % 26);
 
+        double cpu = threadSeconds();
         timer.start();
         label.setText(text);
         QPainter painter(&panel);
@@ -43,9 +57,11 @@ void refresh(benchmark::State& state, int lines, int columns, int points)
         label.paint(painter);
         painter.end();
         const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        refreshCpu += threadSeconds() - cpu;
         state.SetIterationTime(seconds);
         refreshSeconds += seconds;
 
+        cpu = threadSeconds();
         timer.start();
         QPainter bare(&panel);
         bare.setClipRect(panel.rect());
@@ -53,6 +69,7 @@ void refresh(benchmark::State& state, int lines, int columns, int points)
         bare.drawText(QRect(QPoint(3, 2), PanelSize), Qt::TextExpandTabs | Qt::TextShowMnemonic, text);
         bare.end();
         yardstickSeconds += double(timer.nsecsElapsed()) / 1e9;
+        yardstickCpu += threadSeconds() - cpu;
         benchmark::DoNotOptimize(panel.bits());
         ++count;
     }
@@ -62,6 +79,9 @@ void refresh(benchmark::State& state, int lines, int columns, int points)
         state.counters["refresh_ms"] = refreshSeconds / count * 1e3;
         state.counters["yardstick_ms"] = yardstickSeconds / count * 1e3;
         state.counters["refresh_per_yardstick"] = refreshSeconds / yardstickSeconds;
+        state.counters["refresh_cpu_ms"] = refreshCpu / count * 1e3;
+        state.counters["yardstick_cpu_ms"] = yardstickCpu / count * 1e3;
+        state.counters["cpu_refresh_per_yardstick"] = refreshCpu / yardstickCpu;
     }
 }
 
