@@ -5,6 +5,7 @@
 #include "kit/ShowAboutHook.h"
 
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QSizeGrip>
 #include <QVBoxLayout>
 
@@ -31,9 +32,18 @@ KitWindow::KitWindow(QWidget* parent)
     setFrameStyle(m_style);
 }
 
+void KitWindow::setMenuBar(QMenuBar* bar)
+{
+    m_menuBar = bar;
+    bar->setParent(this);
+    bar->setFixedHeight(bar->sizeHint().height());
+    m_layout->insertWidget(1, bar);
+}
+
 void KitWindow::setClientSize(QSize size)
 {
-    resize(size.width(), size.height() + m_titleBar->height());
+    const int menuHeight = m_menuBar ? m_menuBar->height() : 0;
+    resize(size.width(), size.height() + m_titleBar->height() + menuHeight);
 }
 
 void KitWindow::setTitleText(const QString& text)

@@ -11,6 +11,7 @@
 
 class KitBorderResizer;
 class KitTitleBar;
+class QMenuBar;
 class QSizeGrip;
 class QVBoxLayout;
 
@@ -34,8 +35,10 @@ public:
     explicit KitWindow(QWidget* parent = nullptr);
 
     QWidget* clientArea() const { return m_client; }
+    // Puts a menu bar under the title bar, outside the client area.
+    void setMenuBar(QMenuBar* bar);
     // Sizes the window so that its client area is exactly this size: the
-    // window is that much larger by the title bar's height.
+    // window is that much larger by the title bar's (and menu bar's) height.
     void setClientSize(QSize size);
     void setTitleText(const QString& text);
 
@@ -57,6 +60,7 @@ private:
     KitTitleBar* m_titleBar = nullptr;
     KitBorderResizer* m_borderResizer = nullptr;
     QWidget* m_client = nullptr;
+    QMenuBar* m_menuBar = nullptr;
     QSizeGrip* m_cornerGrip = nullptr;
     KitFrameStyle m_style;
 };

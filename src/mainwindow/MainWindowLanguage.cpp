@@ -4,6 +4,7 @@
 
 #include "mainwindow/uGlimmerset.h"
 
+#include "localisation/LanguageState.h"
 #include "localisation/VornLanguageEx.h"
 #include "localisation/VornUnitEx.h"
 #include "mainwindow/ColorBox.h"
@@ -16,10 +17,12 @@
 #include "mainwindow/SpinButton.h"
 #include "picture/uViewing.h"
 #include "viewers/uTexting.h"
+#include "app/uUnit.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -47,12 +50,63 @@ void setLabel(QLabel* label, int designWidth, const QString& caption, const QStr
     setControlHint(label, tooltip, caption);
 }
 
+// A menu item's caption and its hint; the hint has no bar, so all of it also
+// goes to the status line.
+void setMenuTexts(QAction* item, const QString& caption, const QString& hint)
+{
+    item->setText(caption);
+    item->setToolTip(hint);
+    item->setStatusTip(hint);
+}
+void setMenuTexts(QAction* item, const lt::MenuTexts& texts) { setMenuTexts(item, texts.caption(), texts.hint()); }
+
 }  // namespace
+
+void TfrmGlm::setSettingsHint()
+{
+    setMenuTexts(mnSettings, lt::mnSettings.caption(),
+                 lt::mnSettings.hint() + lt::NoYes[Settings().SaveWindowSettings ? 1 : 0]());
+}
 
 void TfrmGlm::ApplyMainWindowLanguage()
 {
     if (FormReady)
         setTitleText(lt::ProgramTitle());
+
+    setMenuTexts(mnFile->menuAction(), lt::mnFile);
+    setMenuTexts(mnOpen, lt::mnOpen);
+    setMenuTexts(mnSave, lt::mnSave);
+    setMenuTexts(mnExit, lt::mnExit);
+    setMenuTexts(mnEdit->menuAction(), lt::mnEdit);
+    setMenuTexts(mnUndo, lt::mnUndo);
+    setMenuTexts(mnCut, lt::mnCut);
+    setMenuTexts(mnCopy, lt::mnCopy);
+    setMenuTexts(mnPaste, lt::mnPaste);
+    setMenuTexts(mnDelete, lt::mnDelete);
+    setMenuTexts(mnSelectAll, lt::mnSelectAll);
+    setMenuTexts(mnClear, lt::mnClear);
+    setMenuTexts(mnOptions->menuAction(), lt::mnOptions);
+    setMenuTexts(mnInitial, lt::mnInitial);
+    setMenuTexts(mnFonts, lt::mnFonts);
+    setMenuTexts(mnTools->menuAction(), lt::mnTools);
+    setMenuTexts(mnLanguage->menuAction(), lt::mnLanguage);
+    // Each language item: the language heading, a colon and the item's caption.
+    for (QAction* item : {mnEnglish, mnRussian}) {
+        const QString caption = (item == mnEnglish ? lt::mnEnglish : lt::mnRussian).caption();
+        setMenuTexts(item, caption, lt::mnLanguage.hint() + QLatin1String(hint::Colon) + caption);
+        item->setEnabled(item->data().toInt() != int(CurrentLanguage()));
+    }
+    setMenuTexts(mnParams, lt::mnParams);
+    setSettingsHint();
+    setMenuTexts(mnHelp->menuAction(), lt::mnHelp);
+    setMenuTexts(mnFirstAid, lt::mnFirstAid);
+    setMenuTexts(mnAbout, lt::mnAbout);
+
+    // The memo's popup items read as their main-menu items.
+    const std::pair<QAction*, QAction*> popupItems[] = {
+        {pmCopy, mnCopy}, {pmPaste, mnPaste}, {pmDelete, mnDelete}, {pmSelect, mnSelectAll}};
+    for (const auto& [popup, item] : popupItems)
+        setMenuTexts(popup, item->text(), item->statusTip());
 
     grbText->setCaption(lt::grbTextCaption());
 

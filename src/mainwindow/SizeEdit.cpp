@@ -7,7 +7,7 @@
 SizeEdit::SizeEdit(QWidget* parent)
     : QLineEdit(parent)
 {
-    setContextMenuPolicy(Qt::NoContextMenu);
+    setContextMenuPolicy(Qt::PreventContextMenu);
     setDragEnabled(false);
 }
 

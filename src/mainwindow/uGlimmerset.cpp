@@ -150,6 +150,8 @@ TfrmGlm::TfrmGlm(QWidget* parent)
     setFrameStyle(frame);
 
     buildControls();
+    buildMenu();
+    setMenuBar(mnMain);
     connectHandlers();
     ApplyMainWindowLanguage();
 
@@ -205,7 +207,6 @@ void TfrmGlm::buildControls()
     memoPalette.setColor(QPalette::Base, Qt::white);
     memoPalette.setColor(QPalette::Text, Qt::black);
     Memo->setPalette(memoPalette);
-    Memo->setContextMenuPolicy(Qt::NoContextMenu);
 
     grbText = new GroupPanel(QStringLiteral("grbText"), pixelFont(QStringLiteral("Times New Roman"), 16, true),
                              QColor(0x00, 0x00, 0xFF), pnlMain);
@@ -271,7 +272,6 @@ void TfrmGlm::connectHandlers()
     connect(mnClear, &QAction::triggered, Memo, &QPlainTextEdit::clear);
     connect(mnInitial, &QAction::triggered, this, &TfrmGlm::mnInitialClick);
     connect(mnSave, &QAction::triggered, this, &TfrmGlm::mnSaveClick);
-    connect(mnOpen, &QAction::triggered, this, &TfrmGlm::mnOpenClick);
     connect(btnOpen, &QToolButton::clicked, mnOpen, &QAction::trigger);
     connect(btnSave, &QPushButton::clicked, mnSave, &QAction::trigger);
     connect(mnSave, &QAction::changed, btnSave, [this] { btnSave->setEnabled(mnSave->isEnabled()); });

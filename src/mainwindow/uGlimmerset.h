@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+class EditCommands;
 class FontControls;
 class OpenCommand;
 class QPrintDialog;
@@ -26,6 +27,8 @@ class GroupPanel;
 class HintRelay;
 class QAction;
 class QFrame;
+class QMenu;
+class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
@@ -73,11 +76,42 @@ public:
     QPushButton* btnSave = nullptr;
     QPushButton* btnExit = nullptr;
 
-    // Commands the buttons share with the menu.
+    // The menu bar and its items, in menu order. The edit items are the edit
+    // commands, which act on the focused edit control.
+    QMenuBar* mnMain = nullptr;
+    QMenu* mnFile = nullptr;
     QAction* mnOpen = nullptr;
     QAction* mnSave = nullptr;
+    QAction* mnExit = nullptr;
+    QMenu* mnEdit = nullptr;
+    QAction* mnUndo = nullptr;
+    QAction* mnCut = nullptr;
+    QAction* mnCopy = nullptr;
+    QAction* mnPaste = nullptr;
+    QAction* mnDelete = nullptr;
+    QAction* mnSelectAll = nullptr;
     QAction* mnClear = nullptr;
+    QMenu* mnOptions = nullptr;
     QAction* mnInitial = nullptr;
+    QAction* mnFonts = nullptr;
+    QMenu* mnTools = nullptr;
+    QMenu* mnLanguage = nullptr;
+    QAction* mnEnglish = nullptr;
+    QAction* mnRussian = nullptr;
+    QAction* mnParams = nullptr;
+    QAction* mnSettings = nullptr;
+    QMenu* mnHelp = nullptr;
+    QAction* mnFirstAid = nullptr;
+    QAction* mnAbout = nullptr;
+
+    // The memo's popup menu.
+    QMenu* pmMemo = nullptr;
+    QAction* pmCopy = nullptr;
+    QAction* pmPaste = nullptr;
+    QAction* pmDelete = nullptr;
+    QAction* pmSelect = nullptr;
+
+    EditCommands& editCommands() const { return *m_edit; }
 
     ColorEditor* colorEditor(ColorEditorKind kind) const;
 
@@ -110,6 +144,16 @@ public:
     void scbSW_Change();
     void ShadowParametersChange();
     void ExitClick();
+    // The language items: the clicked item's language, written to the
+    // settings file and put on every window at once.
+    void LanguageClick(QAction* sender);
+    // Toggles whether the window places are saved at close.
+    void mnSettingsClick();
+    void mnFirstAidClick();
+    void mnAboutClick();
+    // The right mouse button released over the memo: its popup, when any of
+    // its items can act.
+    void MemoMouseUp(const QPoint& globalPosition);
 
     // The Save command from the menu or the button: nothing while it is disabled.
     void mnSaveClick();
@@ -146,6 +190,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -153,6 +198,10 @@ protected:
 private:
     void buildControls();
     void buildBottomRow();
+    void buildMenu();
+    // The menu picture of the Saving settings state: 0 off, 1 on.
+    static int SettingsPicture();
+    void setSettingsHint();
     void connectHandlers();
     void FormShow();
     // Writes the window places at close, or removes the stored ones.
@@ -179,6 +228,7 @@ private:
     ColorEditor* m_bgEditor = nullptr;
     ColorEditor* m_swEditor = nullptr;
     std::unique_ptr<HintRelay> m_hints;
+    EditCommands* m_edit = nullptr;
     std::unique_ptr<SaveCommand> m_save;
     std::unique_ptr<OpenCommand> m_open;
     std::unique_ptr<QPrinter> m_printer;

@@ -1,5 +1,7 @@
 #include "MainWindowFixture.h"
 
+#include "app/uUnit.h"
+
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>
@@ -7,6 +9,9 @@
 void MainWindowTest::SetUp()
 {
     setCurrentLanguage(English);
+    ASSERT_TRUE(settingsFolder.isValid());
+    Settings() = SettingsState{};
+    SettingsSetup() = {settingsFolder.filePath(QStringLiteral("glimmerset")), settingsFolder.filePath(QStringLiteral("config"))};
     window = std::make_unique<TfrmGlm>();
     view = std::make_unique<TfrmView>();
     window->setCompanions(view.get(), nullptr);
@@ -23,6 +28,8 @@ void MainWindowTest::TearDown()
     window.reset();
     view.reset();
     setCurrentLanguage(English);
+    Settings() = SettingsState{};
+    SettingsSetup() = {};
 }
 
 void MainWindowTest::choose(QComboBox* list, int index)

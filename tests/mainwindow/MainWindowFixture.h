@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -46,6 +47,10 @@ protected:
     FontControls& font() const { return *window->font; }
     ShadowControls& shadow() const { return *window->shadow; }
     PreviewLabel& label() const { return view->lblViewing; }
+
+    // The settings file of these windows lies in a folder of the test's own.
+    QTemporaryDir settingsFolder;
+    QString settingsPath() const { return settingsFolder.filePath(QStringLiteral("glimmerset.ini")); }
 
     std::unique_ptr<TfrmGlm> window;
     std::unique_ptr<TfrmView> view;

@@ -134,13 +134,13 @@ TEST_F(OpenCommandTest, CancelChangesNothing)
 TEST_F(OpenCommandTest, ShowParametersOpensOnlyWhileTheViewerIsEmpty)
 {
     chosen = helloFile(English);
-    window->mnParamsClick();
+    window->mnParams->trigger();
     EXPECT_EQ(dialogRuns, 1);
     EXPECT_TRUE(viewer.isVisible());
 
     QTest::keyClick(&viewer, Qt::Key_Escape);
     EXPECT_FALSE(viewer.isVisible());
-    window->mnParamsClick();
+    window->mnParams->trigger();
     EXPECT_EQ(dialogRuns, 1);
     EXPECT_TRUE(viewer.isVisible());
     EXPECT_EQ(viewer.Texting->document()->blockCount(), 20);
