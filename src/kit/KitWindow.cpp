@@ -36,13 +36,18 @@ void KitWindow::setMenuBar(QMenuBar* bar)
 {
     m_menuBar = bar;
     bar->setParent(this);
-    bar->setFixedHeight(bar->sizeHint().height());
     m_layout->insertWidget(1, bar);
 }
 
 void KitWindow::setClientSize(QSize size)
 {
-    const int menuHeight = m_menuBar ? m_menuBar->height() : 0;
+    // The menu bar is as high as its items need at the window's width; it
+    // keeps that height, so the client area keeps its size.
+    int menuHeight = 0;
+    if (m_menuBar) {
+        menuHeight = m_menuBar->heightForWidth(size.width());
+        m_menuBar->setFixedHeight(menuHeight);
+    }
     resize(size.width(), size.height() + m_titleBar->height() + menuHeight);
 }
 

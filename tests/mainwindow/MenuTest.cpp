@@ -67,6 +67,7 @@ TEST_F(MainWindowTest, MenuBarReadsFileEditOptionsThenToolsHelpAtTheRightEnd)
         EXPECT_GE(help.right(), bar->width() - 12);
     }
     // The menu sits outside the client area, which keeps its design size.
+    EXPECT_GE(window->mnMain->height(), window->mnMain->fontMetrics().height());
     EXPECT_EQ(window->clientArea()->size(), TfrmGlm::DesignClientSize);
     EXPECT_EQ(window->mnMain->geometry().bottom() + 1, window->clientArea()->y());
 }
