@@ -1,5 +1,6 @@
 #include "picture/OpenCommand.h"
 
+#include "kit/NameOnlyFileIcons.h"
 #include "localisation/CommonDialogs.h"
 #include "localisation/VornLanguageEx.h"
 #include "viewers/uTexting.h"
@@ -12,6 +13,7 @@ void prepareOpenDialog(QFileDialog& dialog)
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setSizeGripEnabled(true);
+    decideFileIconsByName(dialog);
     LocalizeOnShow(dialog, [&dialog] { LocalizeFileDialog(dialog, lt::OpenFiles); });
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/GlimmersetApplication.h"
 #include "kit/HoverGlyphButton.h"
+#include "kit/NameOnlyFileIcons.h"
 #include "localisation/CodePage1251.h"
 #include "picture/OpenCommand.h"
 #include "picture/ParameterFile.h"
@@ -194,6 +195,8 @@ TEST_F(OpenCommandTest, TheOpenDialogSpeaksBothLanguagesAndOffersTheFileChosenLa
     whenOpenDialogShows([&](QFileDialog& dialog) {
         EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
         EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
+        // Listing a folder must never open a file to guess its type.
+        EXPECT_NE(dynamic_cast<const NameOnlyFileIconProvider*>(dialog.iconProvider()), nullptr);
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Пожалуйста, выберите файл с параметрами изображения для этой программы"));
         EXPECT_EQ(dialog.nameFilters(), QStringList{QStringLiteral("Файл с параметрами изображения (*.glm)")});
         EXPECT_EQ(dialog.labelText(QFileDialog::Accept), QStringLiteral("Открыть"));
