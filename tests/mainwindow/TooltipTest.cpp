@@ -4,10 +4,12 @@
 
 #include "MainWindowFixture.h"
 
+#include "kit/VornAbout.h"
 #include "kit/VornFileAlreadyExists.h"
 #include "kit/VornFormProgress.h"
 #include "kit/VornMessages.h"
 #include "kit/VornMessageWindow.h"
+#include "viewers/uFonts.h"
 #include "viewers/uHelp.h"
 #include "viewers/uTexting.h"
 
@@ -61,6 +63,11 @@ TEST_P(TooltipTest, NoTooltipOfAnyWindowShowsItsBar)
     EXPECT_EQ(tooltipsWithABar(&help), QStringList());
     TfrmFileExists exists(OwnerRectOf(window.get()), QStringLiteral("/tmp/Hello.gif"), false);
     EXPECT_EQ(tooltipsWithABar(&exists), QStringList());
+    TfrmAbout about(AboutRequest{OwnerRectOf(window.get()), QStringLiteral("1.0"), QStringLiteral("2026"), true});
+    EXPECT_EQ(tooltipsWithABar(&about), QStringList());
+    const QStringList fonts{window->params().FontName};
+    TfrmFont fontsViewer(fonts, fonts.first(), 0, window->width());
+    EXPECT_EQ(tooltipsWithABar(&fontsViewer), QStringList());
 
     for (int kind = 0; kind < 10; ++kind) {
         SCOPED_TRACE(kind);
