@@ -14,45 +14,7 @@ QPixmap blank(int side)
     return picture;
 }
 
-// The disabled state of a picture is drawn in grey with a white relief, as
-// the desktop greys a button's picture.
-QColor stateColor(bool enabled, const QColor& color)
-{
-    return enabled ? color : QColor(128, 128, 128);
-}
-
 }  // namespace
-
-QPixmap OkGlyph(bool enabled)
-{
-    QPixmap picture = blank(ButtonGlyphSide);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QPolygonF tick{{3.0, 9.5}, {7.0, 13.5}, {15.0, 4.5}};
-    if (!enabled) {
-        painter.setPen(QPen(Qt::white, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPolyline(tick.translated(1, 1));
-    }
-    painter.setPen(QPen(stateColor(enabled, QColor(0, 128, 0)), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPolyline(tick);
-    return picture;
-}
-
-QPixmap CancelGlyph(bool enabled)
-{
-    QPixmap picture = blank(ButtonGlyphSide);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    auto cross = [&painter](const QColor& color, qreal shift) {
-        painter.setPen(QPen(color, 2.6, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(QPointF(4.5 + shift, 4.5 + shift), QPointF(13.5 + shift, 13.5 + shift));
-        painter.drawLine(QPointF(13.5 + shift, 4.5 + shift), QPointF(4.5 + shift, 13.5 + shift));
-    };
-    if (!enabled)
-        cross(Qt::white, 1);
-    cross(stateColor(enabled, QColor(255, 0, 0)), 0);
-    return picture;
-}
 
 QPixmap WarningSign()
 {

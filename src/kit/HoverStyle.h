@@ -57,6 +57,16 @@ public:
         m_savedStyle.applyTo(font);
         return true;
     }
+    // A colour the control is given while the mouse is over it is the one the
+    // mouse's leaving brings back; the hover colour stays until then. Tells
+    // whether the control shows the colour now.
+    bool takeColor(const QColor& color)
+    {
+        if (!m_hovered)
+            return true;
+        m_savedColor = color;
+        return false;
+    }
 
 private:
     bool m_hovered = false;

@@ -1,10 +1,8 @@
 #include "kit/VornAbout.h"
 
+#include "kit/ButtonGlyphs.h"
 #include "kit/ClockSpeed.h"
-#include "kit/DialogGlyphs.h"
 #include "kit/HintPart.h"
-#include "kit/HoverGlyphButton.h"
-#include "kit/HoverTextLabel.h"
 #include "kit/KitLook.h"
 #include "kit/KitModal.h"
 #include "kit/KitSound.h"
@@ -14,7 +12,9 @@
 #include "kit/ShadowedLabel.h"
 #include "kit/SystemInformation.h"
 #include "kit/VornAboutQR.h"
+#include "kit/VornBitBtn.h"
 #include "kit/VornCursor.h"
+#include "kit/VornLabel.h"
 #include "kit/VornMessages.h"
 #include "kit/VornUnitEx.h"
 #include "kit/WindowMotion.h"
@@ -181,19 +181,19 @@ void TfrmAbout::buildControls()
 
     pnlCopyright = named(new QWidget(pnlGeneralWork), "pnlCopyright");
     pnlCopyright->setGeometry(0, top, WorkWidth, CopyrightHeight);
-    lblCopyright = named(new HoverTextLabel(pnlCopyright), "lblCopyright");
+    lblCopyright = named(new TVornLabel(pnlCopyright), "lblCopyright");
     lblCopyright->setFont(designFont(QStringLiteral("Times New Roman"), 19, true));
     pnlCoAutor = named(new QWidget(pnlCopyright), "pnlCoAutor");
     pnlCoAutor->setGeometry(0, NoticeHeight, WorkWidth, CopyrightHeight - NoticeHeight);
-    lblTelephone = named(new HoverTextLabel(pnlCoAutor), "lblTelephone");
+    lblTelephone = named(new TVornLabel(pnlCoAutor), "lblTelephone");
     lblTelephone->setFont(designFont(QStringLiteral("Tahoma"), 15, true));
-    for (HoverTextLabel* label : {lblCopyright, lblTelephone}) {
-        label->setTextColor(label == lblCopyright ? Blue : Navy);
+    for (TVornLabel* label : {lblCopyright, lblTelephone}) {
+        label->setFontColor(label == lblCopyright ? Blue : Navy);
         label->setFontColorMove(Teal);
         label->setFontStyleMove(HoverFontStyle::of(label->font()));
     }
-    connect(lblCopyright, &HoverTextLabel::clicked, this, &TfrmAbout::lblCopyrightClick);
-    connect(lblTelephone, &HoverTextLabel::clicked, this, &TfrmAbout::lblTelephoneClick);
+    connect(lblCopyright, &TVornLabel::clicked, this, &TfrmAbout::lblCopyrightClick);
+    connect(lblTelephone, &TVornLabel::clicked, this, &TfrmAbout::lblTelephoneClick);
     top += CopyrightHeight;
 
     pnlTelephone = named(new QWidget(pnlGeneralWork), "pnlTelephone");
@@ -242,18 +242,18 @@ void TfrmAbout::buildControls()
 
     pnlButtons = named(new QWidget(pnlGeneralWork), "pnlButtons");
     pnlButtons->setGeometry(WorkWidth - ButtonsSize.width(), informationTop, ButtonsSize.width(), ButtonsSize.height());
-    btnSysInfo = named(new HoverGlyphButton(pnlButtons), "btnSysInfo");
+    btnSysInfo = named(new TVornBitBtn(pnlButtons), "btnSysInfo");
     btnSysInfo->setGeometry(0, 2, ButtonSize.width(), ButtonSize.height());
-    btnSysInfo->setTextColor(Navy);
+    btnSysInfo->setFontColor(Navy);
     btnSysInfo->setFontColorMove(Teal);
     const QPixmap info = style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(16, 16);
-    btnSysInfo->setGlyph(info, info);
-    btnClose = named(new HoverGlyphButton(pnlButtons), "btnClose");
+    btnSysInfo->setPicture(QIcon(info), info.deviceIndependentSize().toSize());
+    btnClose = named(new TVornBitBtn(pnlButtons), "btnClose");
     btnClose->setGeometry(ButtonsSize.width() - ButtonSize.width(), 2, ButtonSize.width(), ButtonSize.height());
-    btnClose->setTextColor(Red);
+    btnClose->setFontColor(Red);
     btnClose->setFontColorMove(Fuchsia);
-    btnClose->setGlyph(CancelGlyph(true), CancelGlyph(false));
-    for (HoverGlyphButton* button : {btnSysInfo, btnClose}) {
+    btnClose->setGlyph(ButtonGlyph(GlyphAbort));
+    for (TVornBitBtn* button : {btnSysInfo, btnClose}) {
         button->setFont(designFont(QStringLiteral("MS Sans Serif"), 11));
         button->setFontStyleMove(HoverFontStyle::of(button->font()));
     }

@@ -12,8 +12,8 @@
 #include <functional>
 
 class ClockSpeedMeasure;
-class HoverGlyphButton;
-class HoverTextLabel;
+class TVornBitBtn;
+class TVornLabel;
 class QFrame;
 class QLabel;
 class QToolButton;
@@ -60,9 +60,9 @@ public:
     QLabel* lblVersion = nullptr;
     QLabel* lblVM = nullptr;
     QWidget* pnlCopyright = nullptr;
-    HoverTextLabel* lblCopyright = nullptr;
+    TVornLabel* lblCopyright = nullptr;
     QWidget* pnlCoAutor = nullptr;
-    HoverTextLabel* lblTelephone = nullptr;
+    TVornLabel* lblTelephone = nullptr;
     QWidget* pnlTelephone = nullptr;
     QLabel* lblCoAutor = nullptr;
     QFrame* pnlQR = nullptr;
@@ -79,8 +79,8 @@ public:
     QLabel* lblSpeed = nullptr;
     QLabel* lblFreeware = nullptr;
     QWidget* pnlButtons = nullptr;
-    HoverGlyphButton* btnSysInfo = nullptr;
-    HoverGlyphButton* btnClose = nullptr;
+    TVornBitBtn* btnSysInfo = nullptr;
+    TVornBitBtn* btnClose = nullptr;
 
 signals:
     void openingFinished();

@@ -1,14 +1,15 @@
 #include "kit/VornFileAlreadyExists.h"
 
+#include "kit/ButtonGlyphs.h"
 #include "kit/DialogGlyphs.h"
 #include "kit/HintPart.h"
-#include "kit/HoverGlyphButton.h"
-#include "kit/HoverTextLabel.h"
 #include "kit/KitLook.h"
 #include "kit/KitModal.h"
 #include "kit/KitSound.h"
 #include "kit/KitWindowMenu.h"
+#include "kit/VornBitBtn.h"
 #include "kit/VornCursor.h"
+#include "kit/VornLabel.h"
 #include "kit/WrappedTitleLabel.h"
 #include "localisation/FileExistsTexts.h"
 
@@ -136,15 +137,15 @@ void TfrmFileExists::buildControls()
     rdbReplace->setGeometry(13, 70, 13, ChoiceHeight);
     rdbSave = named(new QRadioButton(pnlGeneralPanel), "rdbSave");
     rdbSave->setGeometry(13, 90, 16, ChoiceHeight);
-    lblReplace = named(new HoverTextLabel(pnlGeneralPanel), "lblReplace");
-    lblSave = named(new HoverTextLabel(pnlGeneralPanel), "lblSave");
-    for (HoverTextLabel* label : {lblReplace, lblSave}) {
+    lblReplace = named(new TVornLabel(pnlGeneralPanel), "lblReplace");
+    lblSave = named(new TVornLabel(pnlGeneralPanel), "lblSave");
+    for (TVornLabel* label : {lblReplace, lblSave}) {
         label->setFont(designFont(QStringLiteral("Tahoma"), 13));
-        label->setTextColor(Navy);
+        label->setFontColor(Navy);
         label->setFontColorMove(Teal);
         label->setFontStyleMove(HoverFontStyle::of(label->font()));
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        connect(label, &HoverTextLabel::clicked, this, &TfrmFileExists::WhatToDoClick);
+        connect(label, &TVornLabel::clicked, this, &TfrmFileExists::WhatToDoClick);
     }
     lblReplace->move(29, 70);
     lblSave->move(29, 90);
@@ -153,17 +154,17 @@ void TfrmFileExists::buildControls()
     pnlButtons->setGeometry(0, FileExistsClientHeight - ButtonStripHeight, FileExistsClientWidth, ButtonStripHeight);
     pnlButton = named(new QFrame(pnlButtons), "pnlButton");
     pnlButton->setGeometry(FileExistsClientWidth - ButtonPanelWidth, 0, ButtonPanelWidth, ButtonStripHeight);
-    btnOk = named(new HoverGlyphButton(pnlButton), "btnOk");
+    btnOk = named(new TVornBitBtn(pnlButton), "btnOk");
     btnOk->setGeometry(0, 2, 75, 25);
-    btnOk->setTextColor(Green);
+    btnOk->setFontColor(Green);
     btnOk->setFontColorMove(Teal);
-    btnOk->setGlyph(OkGlyph(true), OkGlyph(false));
-    btnCancel = named(new HoverGlyphButton(pnlButton), "btnCancel");
+    btnOk->setGlyph(ButtonGlyph(GlyphOk));
+    btnCancel = named(new TVornBitBtn(pnlButton), "btnCancel");
     btnCancel->setGeometry(80, 2, 85, 25);
-    btnCancel->setTextColor(Red);
+    btnCancel->setFontColor(Red);
     btnCancel->setFontColorMove(Fuchsia);
-    btnCancel->setGlyph(CancelGlyph(true), CancelGlyph(false));
-    for (HoverGlyphButton* button : {btnOk, btnCancel}) {
+    btnCancel->setGlyph(ButtonGlyph(GlyphCancel));
+    for (TVornBitBtn* button : {btnOk, btnCancel}) {
         button->setFont(designFont(QStringLiteral("MS Sans Serif"), 11));
         button->setFontStyleMove(HoverFontStyle::of(button->font()));
     }
@@ -212,7 +213,7 @@ void TfrmFileExists::ApplyTexts()
     lblSave->setText(lt::lblSaveCaption());
     lblSave->setTag(SaveTag);
     rdbSave->setProperty("tag", SaveTag);
-    for (HoverTextLabel* label : {lblReplace, lblSave})
+    for (TVornLabel* label : {lblReplace, lblSave})
         label->resize(label->sizeHint().width(), ChoiceHeight);
 
     // 5. The buttons.
@@ -260,7 +261,7 @@ void TfrmFileExists::keyPressEvent(QKeyEvent* event)
 
 void TfrmFileExists::WhatToDoClick()
 {
-    const auto* label = qobject_cast<HoverTextLabel*>(sender());
+    const auto* label = qobject_cast<TVornLabel*>(sender());
     if (!label || !label->isEnabled())
         return;
     if (label->tag() == SaveTag)

@@ -9,8 +9,8 @@
 
 #include <QtGlobal>
 
-class HoverGlyphButton;
-class HoverTextLabel;
+class TVornBitBtn;
+class TVornLabel;
 class QFrame;
 class QLabel;
 class QRadioButton;
@@ -46,13 +46,13 @@ public:
     WrappedTitleLabel* lblTitle = nullptr;
     QLabel* lblLine_0 = nullptr;
     QRadioButton* rdbReplace = nullptr;
-    HoverTextLabel* lblReplace = nullptr;
+    TVornLabel* lblReplace = nullptr;
     QRadioButton* rdbSave = nullptr;
-    HoverTextLabel* lblSave = nullptr;
+    TVornLabel* lblSave = nullptr;
     QFrame* pnlButtons = nullptr;
     QFrame* pnlButton = nullptr;
-    HoverGlyphButton* btnOk = nullptr;
-    HoverGlyphButton* btnCancel = nullptr;
+    TVornBitBtn* btnOk = nullptr;
+    TVornBitBtn* btnCancel = nullptr;
 
 signals:
     // The exclamation beep of an activation has sounded.

@@ -1,10 +1,11 @@
 #include "kit/VornMessageWindow.h"
 
 #include "app/uData.h"
+#include "kit/ButtonGlyphs.h"
 #include "kit/KitLook.h"
 #include "kit/KitTitleBar.h"
+#include "kit/VornBitBtn.h"
 #include "kit/VornCursor.h"
-#include "kit/VornMessageButton.h"
 #include "kit/VornMessageText.h"
 #include "kit/VornMessages.h"
 #include "localisation/MessageBoxTexts.h"
@@ -38,27 +39,35 @@ QStyle::StandardPixmap iconPixmapOf(MessageIcon icon)
     return QStyle::SP_MessageBoxInformation;
 }
 
-MessageBoxButton* makeButton(QWidget* parent, const char* name, int left, int width, const QFont& font,
-                             const QColor& color, const QColor& hover, MessageGlyph glyph)
+// The box's buttons change only their colour under the mouse.
+TVornBitBtn* makeButton(QWidget* parent, const char* name, int left, int width, const QFont& font,
+                        const QColor& color, const QColor& hover, ButtonGlyphCode glyph)
 {
-    auto* button = new MessageBoxButton(parent);
+    auto* button = new TVornBitBtn(parent);
     button->setObjectName(QLatin1String(name));
     button->setFont(font);
     button->setFontColor(color);
     button->setFontColorMove(hover);
-    button->setIcon(MessageButtonGlyph(glyph));
+    button->setFontStyleMove(HoverFontStyle::of(font));
+    button->setGlyph(ButtonGlyph(glyph));
     button->setGeometry(left, 0, width, MessageButtonHeight);
-    SetProgramCursor(button, cur3DHand);
     return button;
 }
 
-void setButtonCaption(MessageBoxButton* button, MessageButtonText text)
+// The caption, and a width of the caption's plus the buttons' extra.
+void setCaption(TVornBitBtn* button, const QString& caption)
+{
+    button->setText(caption);
+    button->resize(button->fontMetrics().horizontalAdvance(caption) + MessageButtonExtraWidth, MessageButtonHeight);
+}
+
+void setButtonCaption(TVornBitBtn* button, MessageButtonText text)
 {
     if (text == MessageButtonText::Hidden) {
         button->hide();
         return;
     }
-    button->setCaption(MessageButtonCaption(text)());
+    setCaption(button, MessageButtonCaption(text)());
 }
 
 }  // namespace
@@ -109,12 +118,12 @@ TfrmVornMsg::TfrmVornMsg(QWidget* parent)
     pnlButton->setObjectName(QStringLiteral("pnlButton"));
     pnlButton->resize(MessageButtonStripSize);
     btnOk = makeButton(pnlButton, "btnOk", 0, 75, designFont(QStringLiteral("MS Sans Serif"), 13), Green, Teal,
-                       MessageGlyph::Yes);
-    btnOk->setCaption(lt::YesCaption());
-    btnNo = makeButton(pnlButton, "btnNo", 80, 75, font(), Red, Fuchsia, MessageGlyph::Abort);
-    btnNo->setCaption(QStringLiteral("btnNo"));
-    btnClose = makeButton(pnlButton, "btnClose", 160, 90, font(), Red, Fuchsia, MessageGlyph::Abort);
-    btnClose->setCaption(lt::CancelCaption());
+                       GlyphYes);
+    setCaption(btnOk, lt::YesCaption());
+    btnNo = makeButton(pnlButton, "btnNo", 80, 75, font(), Red, Fuchsia, GlyphAbort);
+    setCaption(btnNo, QStringLiteral("btnNo"));
+    btnClose = makeButton(pnlButton, "btnClose", 160, 90, font(), Red, Fuchsia, GlyphAbort);
+    setCaption(btnClose, lt::CancelCaption());
 
     connect(btnOk, &QPushButton::clicked, this, &TfrmVornMsg::btnOkClick);
     connect(btnNo, &QPushButton::clicked, this, &TfrmVornMsg::btnNoClick);

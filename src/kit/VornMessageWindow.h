@@ -6,9 +6,9 @@
 #include "kit/KitWindow.h"
 #include "kit/VornMessageRules.h"
 
-class MessageBoxButton;
 class MessageTextLabel;
 class QLabel;
+class TVornBitBtn;
 
 class TfrmVornMsg : public KitWindow {
     Q_OBJECT
@@ -36,9 +36,9 @@ public:
     QLabel* imgIcon = nullptr;
     MessageTextLabel* lblTitle = nullptr;
     QWidget* pnlButton = nullptr;
-    MessageBoxButton* btnOk = nullptr;
-    MessageBoxButton* btnNo = nullptr;
-    MessageBoxButton* btnClose = nullptr;
+    TVornBitBtn* btnOk = nullptr;
+    TVornBitBtn* btnNo = nullptr;
+    TVornBitBtn* btnClose = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

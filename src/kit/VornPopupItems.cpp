@@ -46,7 +46,7 @@ void PopupItemDraw(QPainter& painter, const PopupItemState& item)
     if (!item.picture.isNull())
         painter.drawPixmap(r.left() + PictureLeft, r.top() + TopInset, item.picture);
     QFont font = item.font;
-    font.setBold(false);
+    font.setBold(item.defaultItem);
     font.setItalic(false);
     font.setUnderline(false);
     font.setStrikeOut(false);
@@ -69,7 +69,9 @@ QSize VornPopupStyle::sizeFromContents(ContentsType type, const QStyleOption* op
     if (type == CT_MenuItem && item) {
         // The width stays the system's; a picture and the 27-pixel gutter must still fit.
         const QString caption = item->text.section(QLatin1Char('\t'), 0, 0);
-        const int needed = TextLeft + QFontMetrics(widget ? widget->font() : QApplication::font("QMenu")).horizontalAdvance(caption) + 8;
+        QFont font = widget ? widget->font() : QApplication::font("QMenu");
+        font.setBold(item->menuItemType == QStyleOptionMenuItem::DefaultItem);
+        const int needed = TextLeft + QFontMetrics(font).horizontalAdvance(caption) + 8;
         return {qMax(system.width(), needed), PopupItemMeasure(item->menuItemType == QStyleOptionMenuItem::Separator)};
     }
     return system;
@@ -96,6 +98,7 @@ void VornPopupStyle::drawControl(ControlElement element, const QStyleOption* opt
     state.separator = item->menuItemType == QStyleOptionMenuItem::Separator;
     state.highlighted = item->state & State_Selected;
     state.enabled = item->state & State_Enabled;
+    state.defaultItem = item->menuItemType == QStyleOptionMenuItem::DefaultItem;
     if (!item->icon.isNull())
         state.picture = item->icon.pixmap(QSize(MenuImageSize, MenuImageSize), QIcon::Normal);
     state.menuColor = option->palette.color(QPalette::Window);

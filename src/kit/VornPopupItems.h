@@ -26,6 +26,7 @@ struct PopupItemState {
     bool separator = false;
     bool highlighted = false;
     bool enabled = true;
+    bool defaultItem = false;  // written bold, as the fonts viewer's font name
     QColor menuColor;      // the system's menu colour
     QColor grayTextColor;  // the system's grey-text colour
     QFont font;            // the menu font

@@ -4,6 +4,7 @@
 
 #include "mainwindow/uGlimmerset.h"
 
+#include "kit/VornBitBtn.h"
 #include "localisation/LanguageState.h"
 #include "localisation/VornLanguageEx.h"
 #include "localisation/VornUnitEx.h"
@@ -23,7 +24,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
-#include <QPushButton>
 #include <QToolButton>
 
 namespace {

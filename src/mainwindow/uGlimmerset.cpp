@@ -7,6 +7,7 @@
 #include "kit/ShowAboutHook.h"
 #include "kit/TooltipLook.h"
 #include "kit/VornAbout.h"
+#include "kit/VornBitBtn.h"
 #include "kit/VornLoading.h"
 #include "kit/VornPlacement.h"
 #include "localisation/VornLanguageEx.h"
@@ -37,7 +38,6 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPushButton>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -90,18 +90,19 @@ QWidget* innerPanel(const char* name, GroupPanel* group, int height)
     return panel;
 }
 
-QPushButton* hoverButton(const char* name, const QIcon& picture, const char* color, const char* hoverColor, QWidget* parent)
+// Save and Exit stay bold under the mouse; only their colour changes. They
+// take the keyboard focus by Tab, as the main window's other controls do.
+TVornBitBtn* hoverButton(const char* name, const QIcon& picture, const QColor& color, const QColor& hoverColor,
+                         QWidget* parent)
 {
-    auto* button = new QPushButton(parent);
+    auto* button = new TVornBitBtn(parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(picture);
-    button->setIconSize(QSize(16, 16));
+    button->setPicture(picture, QSize(16, 16));
     button->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11, true));
-    button->setStyleSheet(QStringLiteral("QPushButton { color: %1; } QPushButton:hover { color: %2; } "
-                                         "QPushButton:disabled { color: gray; }")
-                              .arg(QLatin1String(color), QLatin1String(hoverColor)));
+    button->setFontColor(color);
+    button->setFontColorMove(hoverColor);
+    button->setFontStyleMove(HoverFontStyle::of(button->font()));
     button->setFocusPolicy(Qt::TabFocus);
-    setClickCursor(button);
     return button;
 }
 
@@ -261,9 +262,9 @@ void TfrmGlm::buildBottomRow()
     pnlButtons = new QWidget(pnlBottom);
     pnlButtons->setObjectName(QStringLiteral("pnlButtons"));
     pnlButtons->setAccessibleName(QStringLiteral("pnlButtons"));
-    btnSave = hoverButton("btnSave", windowPicture(QStringLiteral("save")), "blue", "teal", pnlButtons);
+    btnSave = hoverButton("btnSave", windowPicture(QStringLiteral("save")), QColor(0, 0, 255), QColor(0, 128, 128), pnlButtons);
     btnSave->setEnabled(false);
-    btnExit = hoverButton("btnExit", windowPicture(QStringLiteral("exit")), "red", "fuchsia", pnlButtons);
+    btnExit = hoverButton("btnExit", windowPicture(QStringLiteral("exit")), QColor(255, 0, 0), QColor(255, 0, 255), pnlButtons);
 }
 
 void TfrmGlm::connectHandlers()

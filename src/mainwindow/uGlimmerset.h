@@ -30,9 +30,9 @@ class QFrame;
 class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
-class QPushButton;
 class QToolButton;
 class ShadowControls;
+class TVornBitBtn;
 class TfrmText;
 class TfrmView;
 
@@ -73,8 +73,8 @@ public:
     QWidget* pnlBottom = nullptr;
     QToolButton* btnOpen = nullptr;
     QWidget* pnlButtons = nullptr;
-    QPushButton* btnSave = nullptr;
-    QPushButton* btnExit = nullptr;
+    TVornBitBtn* btnSave = nullptr;
+    TVornBitBtn* btnExit = nullptr;
 
     // The menu bar and its items, in menu order. The edit items are the edit
     // commands, which act on the focused edit control.

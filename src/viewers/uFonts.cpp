@@ -1,16 +1,17 @@
 #include "viewers/uFonts.h"
 
+#include "kit/ButtonGlyphs.h"
 #include "kit/HintPart.h"
-#include "kit/HoverGlyphButton.h"
 #include "kit/KitLook.h"
 #include "kit/KitModal.h"
 #include "kit/KitWindowMenu.h"
 #include "kit/MenuImages.h"
 #include "kit/ShadowedLabel.h"
+#include "kit/VornBitBtn.h"
 #include "kit/VornCursor.h"
 #include "kit/VornMessages.h"
-#include "kit/DialogGlyphs.h"
 #include "kit/VornPlacement.h"
+#include "kit/VornPopupItems.h"
 #include "localisation/VornLanguageEx.h"
 #include "localisation/VornUnitEx.h"
 #include "viewers/FontList.h"
@@ -133,15 +134,15 @@ void TfrmFont::buildControls()
     auto* row = new QHBoxLayout(pnlButtons);
     row->setContentsMargins(ListBorder, 0, 0, 0);
     row->setSpacing(0);
-    btnHelp = named(new HoverGlyphButton(pnlButtons), "btnHelp");
+    btnHelp = named(new TVornBitBtn(pnlButtons), "btnHelp");
     btnHelp->setFixedSize(HelpButtonSize);
-    btnHelp->setTextColor(Olive);
+    btnHelp->setFontColor(Olive);
     btnHelp->setFontColorMove(Teal);
-    btnClose = named(new HoverGlyphButton(pnlButtons), "btnClose");
+    btnClose = named(new TVornBitBtn(pnlButtons), "btnClose");
     btnClose->setFixedSize(CloseButtonSize);
-    btnClose->setTextColor(Red);
+    btnClose->setFontColor(Red);
     btnClose->setFontColorMove(Fuchsia);
-    for (HoverGlyphButton* button : {btnHelp, btnClose}) {
+    for (TVornBitBtn* button : {btnHelp, btnClose}) {
         button->setFont(designFont(QStringLiteral("MS Sans Serif"), 11));
         button->setFontStyleMove(HoverFontStyle::of(button->font()));
         button->setFocusPolicy(Qt::NoFocus);
@@ -167,6 +168,7 @@ void TfrmFont::buildControls()
     Label_Font_Color->hide();
 
     pmFonts = named(new QMenu(this), "pmFonts");
+    UsePopupItemLook(pmFonts);
     pmFontName = pmFonts->addAction(QIcon(MenuImage(FontsPicture)), QString());
     pmFontName->setObjectName(QStringLiteral("pmFontName"));
     pmFonts->setDefaultAction(pmFontName);
@@ -207,10 +209,10 @@ void TfrmFont::ApplyTexts()
     lblStarting->setText(lt::FormationCaption() + QLatin1Char('\r') + lt::FontsPleaseWait());
     btnHelp->setText(lt::HelpCaption());
     const QPixmap help = MenuImage(HelpPicture);
-    btnHelp->setGlyph(help, help);
+    btnHelp->setPicture(QIcon(help), help.deviceIndependentSize().toSize());
     btnClose->setText(lt::CloseCaption());
     btnClose->setToolTip(TooltipPartOf(lt::ClickHereTo() + lt::CloseWindowHintEnd() + QStringLiteral(" |")));
-    btnClose->setGlyph(CancelGlyph(true), CancelGlyph(false));
+    btnClose->setGlyph(ButtonGlyph(GlyphAbort));
 }
 
 void TfrmFont::FormShow()

@@ -9,7 +9,7 @@
 
 #include <QStringList>
 
-class HoverGlyphButton;
+class TVornBitBtn;
 class QAction;
 class QFrame;
 class QLabel;
@@ -38,8 +38,8 @@ public:
     QFrame* pnlBorder = nullptr;
     QTextEdit* RichEdit = nullptr;
     QWidget* pnlButtons = nullptr;
-    HoverGlyphButton* btnHelp = nullptr;
-    HoverGlyphButton* btnClose = nullptr;
+    TVornBitBtn* btnHelp = nullptr;
+    TVornBitBtn* btnClose = nullptr;
     QSizeGrip* imgResize = nullptr;
     QLabel* Label_Font_Title = nullptr;
     QLabel* Label_Font_Color = nullptr;

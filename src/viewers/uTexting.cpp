@@ -2,13 +2,14 @@
 
 #include "app/GlimmersetApplication.h"
 #include "app/GlimmersetError.h"
+#include "kit/ButtonGlyphs.h"
 #include "kit/HintPart.h"
-#include "kit/HoverGlyphButton.h"
 #include "kit/KitLook.h"
 #include "kit/MenuImages.h"
-#include "kit/VornMessageButton.h"
+#include "kit/VornBitBtn.h"
 #include "kit/VornMessages.h"
 #include "kit/VornPlacement.h"
+#include "kit/VornPopupItems.h"
 #include "localisation/VornLanguageEx.h"
 #include "localisation/VornUnitEx.h"
 #include "viewers/MemoPrinting.h"
@@ -62,19 +63,19 @@ QFrame* bevel(QWidget* parent, const char* name, int left, int width)
     return line;
 }
 
-HoverGlyphButton* toolButton(QWidget* parent, const char* name, const QColor& color, const QColor& hoverColor)
+TVornBitBtn* toolButton(QWidget* parent, const char* name, const QColor& color, const QColor& hoverColor)
 {
-    auto* button = named(new HoverGlyphButton(parent), name);
+    auto* button = named(new TVornBitBtn(parent), name);
     button->setFlat(true);
     button->setFont(designFont(QStringLiteral("MS Sans Serif"), 11));
     button->setFontStyleMove(HoverFontStyle::of(button->font()));
-    button->setTextColor(color);
+    button->setFontColor(color);
     button->setFontColorMove(hoverColor);
     return button;
 }
 
 // The caption, the tooltip and the width the caption needs; the button keeps its place.
-void labelButton(HoverGlyphButton* button, const QString& caption, const QString& tooltip)
+void labelButton(TVornBitBtn* button, const QString& caption, const QString& tooltip)
 {
     button->setText(caption);
     button->setToolTip(TooltipPartOf(tooltip));
@@ -168,21 +169,20 @@ void TfrmText::buildToolBar()
     bevel(pnlTools, "bvlStart", 0, 4);
 
     btnClose = toolButton(pnlTools, "btnClose", QColor(255, 0, 0), QColor(255, 0, 255));
-    btnClose->setIcon(MessageButtonGlyph(MessageGlyph::Abort));
-    btnClose->setIconSize(QSize(MessageGlyphSize, MessageGlyphSize));
+    btnClose->setGlyph(ButtonGlyph(GlyphAbort));
     btnClose->move(FirstButtonLeft, ButtonTop);
     bvlClose = bevel(pnlTools, "bvlClose", 0, BevelWidth);
 
     btnPrint = toolButton(pnlTools, "btnPrint", QColor(0, 0, 128), QColor(0, 0, 255));
     const QPixmap printPicture = MenuImage(10);
-    btnPrint->setGlyph(printPicture, printPicture);
+    btnPrint->setPicture(QIcon(printPicture), printPicture.deviceIndependentSize().toSize());
     bvlPrint = bevel(pnlTools, "bvlPrint", 0, BevelWidth);
 
     pnlHelp = named(new QFrame(pnlTools), "pnlHelp");
     bvlHelpLeft = bevel(pnlHelp, "bvlHelpLeft", 0, BevelWidth);
     btnHelp = toolButton(pnlHelp, "btnHelp", QColor(128, 128, 0), QColor(0, 128, 0));
     const QPixmap helpPicture = MenuImage(3);
-    btnHelp->setGlyph(helpPicture, helpPicture);
+    btnHelp->setPicture(QIcon(helpPicture), helpPicture.deviceIndependentSize().toSize());
     btnHelp->move(BevelWidth, ButtonTop);
     bvlHelp = bevel(pnlHelp, "bvlHelp", 0, BevelWidth);
 
@@ -194,6 +194,7 @@ void TfrmText::buildToolBar()
 void TfrmText::buildPopup()
 {
     pmTexting = named(new QMenu(this), "pmTexting");
+    UsePopupItemLook(pmTexting);
     pmCopy = pmTexting->addAction(QIcon(MenuImage(17)), QString());
     pmCopy->setObjectName(QStringLiteral("pmCopy"));
     pmCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-class HoverGlyphButton;
+class TVornBitBtn;
 class QAction;
 class QFrame;
 class QLabel;
@@ -43,13 +43,13 @@ public:
     void btnHelpClick();
 
     QFrame* pnlTools = nullptr;
-    HoverGlyphButton* btnClose = nullptr;
+    TVornBitBtn* btnClose = nullptr;
     QFrame* bvlClose = nullptr;
-    HoverGlyphButton* btnPrint = nullptr;
+    TVornBitBtn* btnPrint = nullptr;
     QFrame* bvlPrint = nullptr;
     QFrame* pnlHelp = nullptr;
     QFrame* bvlHelpLeft = nullptr;
-    HoverGlyphButton* btnHelp = nullptr;
+    TVornBitBtn* btnHelp = nullptr;
     QFrame* bvlHelp = nullptr;
     QPlainTextEdit* Texting = nullptr;
     QFrame* pnlStatus = nullptr;

@@ -1,8 +1,8 @@
 #include "DialogTestSupport.h"
 
 #include "kit/ClockSpeed.h"
-#include "kit/HoverGlyphButton.h"
-#include "kit/HoverTextLabel.h"
+#include "kit/VornBitBtn.h"
+#include "kit/VornLabel.h"
 #include "kit/KitTitleBar.h"
 #include "kit/MakerDetails.h"
 #include "kit/ShadowedLabel.h"

@@ -1,7 +1,7 @@
 #include "DialogTestSupport.h"
 
-#include "kit/HoverGlyphButton.h"
-#include "kit/HoverTextLabel.h"
+#include "kit/VornBitBtn.h"
+#include "kit/VornLabel.h"
 #include "kit/KitTitleBar.h"
 #include "kit/VornFileAlreadyExists.h"
 #include "kit/WrappedTitleLabel.h"
@@ -271,11 +271,11 @@ TEST(FileExistsLook, ButtonsAndChoicesHaveTheirDesignedPlacesAndColours)
     EXPECT_EQ(dialog.btnCancel->mapTo(client, QPoint(0, 0)), QPoint(265, 114));
     EXPECT_EQ(dialog.lblReplace->mapTo(client, QPoint(0, 0)), QPoint(29, 70));
     EXPECT_EQ(dialog.lblSave->mapTo(client, QPoint(0, 0)), QPoint(29, 90));
-    EXPECT_EQ(dialog.btnOk->textColor(), QColor(0, 128, 0));
+    EXPECT_EQ(dialog.btnOk->fontColor(), QColor(0, 128, 0));
     EXPECT_EQ(dialog.btnOk->fontColorMove(), QColor(0, 128, 128));
-    EXPECT_EQ(dialog.btnCancel->textColor(), QColor(255, 0, 0));
+    EXPECT_EQ(dialog.btnCancel->fontColor(), QColor(255, 0, 0));
     EXPECT_EQ(dialog.btnCancel->fontColorMove(), QColor(255, 0, 255));
-    EXPECT_EQ(dialog.lblSave->textColor(), QColor(0, 0, 128));
+    EXPECT_EQ(dialog.lblSave->fontColor(), QColor(0, 0, 128));
     EXPECT_EQ(dialog.lblSave->fontColorMove(), QColor(0, 128, 128));
     EXPECT_EQ(dialog.btnOk->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(dialog.btnCancel->focusPolicy(), Qt::NoFocus);

@@ -1,6 +1,6 @@
 #include "DialogTestSupport.h"
 
-#include "kit/HoverGlyphButton.h"
+#include "kit/VornBitBtn.h"
 #include "kit/ShadowedLabel.h"
 #include "kit/VornPlacement.h"
 #include "kit/VornMessageText.h"

@@ -3,13 +3,13 @@
 
 #include "MainWindowFixture.h"
 
+#include "kit/VornBitBtn.h"
 #include "localisation/VornLanguageEx.h"
 #include "localisation/VornUnitEx.h"
 #include "mainwindow/GroupPanel.h"
 #include "mainwindow/HintText.h"
 
 #include <QLabel>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
@@ -92,8 +92,8 @@ TEST_P(LanguageTest, SaveAndExitTakeTheirCaptionsWidthAndStayFlushRight)
 {
     const LanguageIndex l = GetParam();
     switchTo(l);
-    QPushButton* save = window->btnSave;
-    QPushButton* exit = window->btnExit;
+    TVornBitBtn* save = window->btnSave;
+    TVornBitBtn* exit = window->btnExit;
     EXPECT_EQ(save->width(), TextWidthIn(save->text(), save->font()) + 32);
     EXPECT_EQ(exit->width(), TextWidthIn(exit->text(), exit->font()) + 32);
     EXPECT_EQ(exit->x(), save->x() + save->width() + 5);

@@ -2,6 +2,7 @@
 // A main window with its preview, shown and activated for the first time, in
 // English. The tests drive its real controls.
 
+#include "kit/VornBitBtn.h"
 #include "localisation/LanguageState.h"
 #include "mainwindow/ColorBox.h"
 #include "mainwindow/ColorEditor.h"

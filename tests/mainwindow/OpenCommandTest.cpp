@@ -6,7 +6,7 @@
 #include "MainWindowFixture.h"
 
 #include "app/GlimmersetApplication.h"
-#include "kit/HoverGlyphButton.h"
+#include "kit/VornBitBtn.h"
 #include "kit/NameOnlyFileIcons.h"
 #include "localisation/CodePage1251.h"
 #include "picture/OpenCommand.h"

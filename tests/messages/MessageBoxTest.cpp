@@ -6,7 +6,7 @@
 
 #include "kit/KitTitleBar.h"
 #include "kit/ShowAboutHook.h"
-#include "kit/VornMessageButton.h"
+#include "kit/VornBitBtn.h"
 #include "kit/VornMessageText.h"
 #include "kit/VornMessages.h"
 #include "localisation/LanguageState.h"
@@ -24,10 +24,10 @@
 namespace {
 
 // The visible buttons of a box, left to right.
-QList<MessageBoxButton*> visibleButtons(TfrmVornMsg& box)
+QList<TVornBitBtn*> visibleButtons(TfrmVornMsg& box)
 {
-    QList<MessageBoxButton*> shown;
-    for (MessageBoxButton* button : {box.btnOk, box.btnNo, box.btnClose})
+    QList<TVornBitBtn*> shown;
+    for (TVornBitBtn* button : {box.btnOk, box.btnNo, box.btnClose})
         if (button->isVisible())
             shown << button;
     return shown;
@@ -91,7 +91,7 @@ TEST_F(MessageBoxTest, EveryKindShowsItsButtonsInTheInterfaceLanguage)
             QList<int> lefts;
             QString tooltip;
             onNextMessageBox([&](TfrmVornMsg& box) {
-                for (MessageBoxButton* button : visibleButtons(box)) {
+                for (TVornBitBtn* button : visibleButtons(box)) {
                     captions << button->text();
                     lefts << button->x();
                     // Buttons are as wide as their caption plus 32.
@@ -386,13 +386,13 @@ TEST_F(MessageBoxTest, ButtonCaptionChangesColourWhileHovered)
 {
     QColor away, over, back;
     onNextMessageBox([&](TfrmVornMsg& box) {
-        away = box.btnClose->currentFontColor();
+        away = box.btnClose->fontColor();
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
         QApplication::sendEvent(box.btnClose, &enter);
-        over = box.btnClose->currentFontColor();
+        over = box.btnClose->fontColor();
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(box.btnClose, &leave);
-        back = box.btnClose->currentFontColor();
+        back = box.btnClose->fontColor();
         clickBoxButton(box, "btnClose");
     });
     ShowMessageBox(QStringLiteral("Hover"), MessageInformation, false);
@@ -426,7 +426,7 @@ TEST_F(MessageBoxTest, ConfirmExitAsksOverTheMainWindow)
         int kind = -1;
         onNextMessageBox([&](TfrmVornMsg& box) {
             text = box.lblTitle->text();
-            for (MessageBoxButton* button : visibleButtons(box))
+            for (TVornBitBtn* button : visibleButtons(box))
                 captions << button->text();
             place = box.frameGeometry();
             onTop = box.windowFlags().testFlag(Qt::WindowStaysOnTopHint);

@@ -1,6 +1,6 @@
 #include "support/MessageBoxDriver.h"
 
-#include "kit/VornMessageButton.h"
+#include "kit/VornBitBtn.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -51,7 +51,7 @@ void onNextMessageBox(BoxAction action)
 
 void clickBoxButton(TfrmVornMsg& box, const char* buttonName)
 {
-    auto* button = box.findChild<MessageBoxButton*>(QLatin1String(buttonName));
+    auto* button = box.findChild<TVornBitBtn*>(QLatin1String(buttonName));
     ASSERT_NE(button, nullptr) << buttonName;
     ASSERT_TRUE(button->isVisible()) << buttonName;
     QTest::mouseClick(button, Qt::LeftButton);

@@ -4,7 +4,7 @@
 
 #include "app/GlimmersetError.h"
 #include "dialogs/DialogTestSupport.h"
-#include "kit/HoverGlyphButton.h"
+#include "kit/VornBitBtn.h"
 #include "localisation/CodePage1251.h"
 #include "localisation/VornUnitEx.h"
 #include "kit/VornMessageText.h"
@@ -166,7 +166,7 @@ TEST_F(TextViewer, ButtonsTakeTheLanguageAndTheirCaptionWidths)
         EXPECT_EQ(viewer.btnPrint->toolTip(), language == Russian
                                                   ? QStringLiteral(" нажмите здесь, чтобы распечатать текущий документ ")
                                                   : QStringLiteral(" click here to print current document "));
-        for (HoverGlyphButton* button : {viewer.btnClose, viewer.btnPrint, viewer.btnHelp})
+        for (TVornBitBtn* button : {viewer.btnClose, viewer.btnPrint, viewer.btnHelp})
             EXPECT_EQ(button->width(), TextWidthIn(button->text(), button->font()) + 32) << button->objectName().toStdString();
         // Close from x 10, a 2-pixel bevel after each button, Print after Close's bevel.
         EXPECT_EQ(viewer.btnClose->x(), 10);

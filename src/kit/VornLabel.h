@@ -7,20 +7,22 @@
 
 #include <QLabel>
 
-class HoverTextLabel : public QLabel {
+class TVornLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit HoverTextLabel(QWidget* parent = nullptr);
+    explicit TVornLabel(QWidget* parent = nullptr);
 
-    // The colour of the text while the mouse is not over it.
-    void setTextColor(const QColor& color);
-    QColor textColor() const;
+    // The font's colour: the text's colour as drawn now, the hover colour
+    // while the mouse is over the label. A colour given while the mouse is
+    // over it shows once the mouse has left.
+    QColor fontColor() const;
+    void setFontColor(const QColor& color);
 
-    // Take effect at the next entry of the mouse.
-    void setFontColorMove(const QColor& color) { m_look.colorMove = color; }
+    // The hover look; a new one takes effect at the mouse's next entry.
     QColor fontColorMove() const { return m_look.colorMove; }
-    void setFontStyleMove(const HoverFontStyle& style) { m_look.styleMove = style; }
+    void setFontColorMove(const QColor& color);
     HoverFontStyle fontStyleMove() const { return m_look.styleMove; }
+    void setFontStyleMove(const HoverFontStyle& style);
     bool hovered() const { return m_look.hovered(); }
 
     int tag() const { return m_tag; }
@@ -36,7 +38,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void showLook(const QColor& color, const QFont& font);
+    void showColor(const QColor& color);
 
     HoverLook m_look;
     bool m_pressed = false;

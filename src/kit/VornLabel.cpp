@@ -1,10 +1,10 @@
-#include "kit/HoverTextLabel.h"
+#include "kit/VornLabel.h"
 
 #include "kit/VornCursor.h"
 
 #include <QMouseEvent>
 
-HoverTextLabel::HoverTextLabel(QWidget* parent)
+TVornLabel::TVornLabel(QWidget* parent)
     : QLabel(parent)
 {
     SetProgramCursor(this, cur3DHand);
@@ -13,9 +13,18 @@ HoverTextLabel::HoverTextLabel(QWidget* parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
     setPalette(pal);
+    m_look.styleMove = HoverFontStyle::of(font());
 }
 
-void HoverTextLabel::setTextColor(const QColor& color)
+QColor TVornLabel::fontColor() const { return palette().color(QPalette::Active, QPalette::WindowText); }
+
+void TVornLabel::setFontColor(const QColor& color)
+{
+    if (m_look.takeColor(color))
+        showColor(color);
+}
+
+void TVornLabel::showColor(const QColor& color)
 {
     // The disabled colour group is left alone: a disabled label stays greyed
     // whatever its own colour.
@@ -25,36 +34,41 @@ void HoverTextLabel::setTextColor(const QColor& color)
     setPalette(pal);
 }
 
-QColor HoverTextLabel::textColor() const
+void TVornLabel::setFontColorMove(const QColor& color)
 {
-    return palette().color(QPalette::Active, QPalette::WindowText);
+    m_look.colorMove = color;
+    update();
 }
 
-void HoverTextLabel::showLook(const QColor& color, const QFont& shownFont)
+void TVornLabel::setFontStyleMove(const HoverFontStyle& style)
 {
-    setTextColor(color);
-    setFont(shownFont);
+    m_look.styleMove = style;
+    update();
 }
 
-void HoverTextLabel::enterEvent(QEnterEvent* event)
+void TVornLabel::enterEvent(QEnterEvent* event)
 {
-    QColor color = textColor();
-    QFont shownFont = font();
-    if (m_look.enter(color, shownFont))
-        showLook(color, shownFont);
+    QColor color = fontColor();
+    QFont shown = font();
+    if (m_look.enter(color, shown)) {
+        showColor(color);
+        setFont(shown);
+    }
     QLabel::enterEvent(event);
 }
 
-void HoverTextLabel::leaveEvent(QEvent* event)
+void TVornLabel::leaveEvent(QEvent* event)
 {
-    QColor color = textColor();
-    QFont shownFont = font();
-    if (m_look.leave(color, shownFont))
-        showLook(color, shownFont);
+    QColor color = fontColor();
+    QFont shown = font();
+    if (m_look.leave(color, shown)) {
+        showColor(color);
+        setFont(shown);
+    }
     QLabel::leaveEvent(event);
 }
 
-void HoverTextLabel::mousePressEvent(QMouseEvent* event)
+void TVornLabel::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         m_pressed = true;
@@ -64,7 +78,7 @@ void HoverTextLabel::mousePressEvent(QMouseEvent* event)
     QLabel::mousePressEvent(event);
 }
 
-void HoverTextLabel::mouseReleaseEvent(QMouseEvent* event)
+void TVornLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && m_pressed) {
         m_pressed = false;
