@@ -209,6 +209,9 @@ TEST_F(FontsViewerTest, PasteChoosesTheSelectedLinesFont)
             EXPECT_TRUE(QTest::qWaitFor([viewer] { return viewer->pmFonts->isVisible(); }, 3000));
             EXPECT_EQ(viewer->pmFontName->text(), viewer->RichEdit->document()->findBlockByNumber(2).text().section('\t', 0, 0));
             EXPECT_EQ(viewer->pmFonts->defaultAction(), viewer->pmFontName);
+            // The owner-drawn items of the program's popups.
+            EXPECT_EQ(viewer->pmFonts->actionGeometry(viewer->pmPaste).height(), 22);
+            EXPECT_EQ(viewer->pmFonts->actionGeometry(viewer->pmSeparator).height(), 3);
             EXPECT_EQ(viewer->pmPaste->text(), QStringLiteral("Click here to paste this font name"));
             viewer->pmFonts->close();
         });

@@ -238,4 +238,30 @@ TEST(PopupItems, MeasureAndDraw)
     EXPECT_EQ(image.pixel(10, 1), qRgb(255, 255, 255));
 }
 
+TEST(PopupItems, DefaultItemIsWrittenBold)
+{
+    // Navy pixels of one caption, drawn as an ordinary and as the default item.
+    auto navyPixels = [](bool defaultItem) {
+        QImage image(200, 22, QImage::Format_RGB32);
+        PopupItemState item;
+        item.rect = image.rect();
+        item.caption = QStringLiteral("Liberation Serif");
+        item.menuColor = QColor(240, 240, 240);
+        item.font = QFont(QStringLiteral("DejaVu Sans"));
+        item.font.setPixelSize(13);
+        item.font.setBold(true);  // the menu's font does not decide it
+        item.defaultItem = defaultItem;
+        {
+            QPainter painter(&image);
+            PopupItemDraw(painter, item);
+        }
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixel(x, y) == qRgb(0, 0, 128);
+        return count;
+    };
+    EXPECT_GT(navyPixels(true), navyPixels(false) * 5 / 4);
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "kit/VornFileAlreadyExists.h"
 #include "kit/VornFormProgress.h"
 #include "kit/VornMessageWindow.h"
+#include "kit/VornMessages.h"
 #include "viewers/uFonts.h"
 #include "viewers/uHelp.h"
 #include "viewers/uTexting.h"

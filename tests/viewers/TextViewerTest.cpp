@@ -193,6 +193,8 @@ TEST_F(TextViewer, PopupOnlyOverText)
     EXPECT_TRUE(viewer.pmTexting->isVisible());
     EXPECT_FALSE(viewer.pmCopy->isEnabled());
     EXPECT_TRUE(viewer.pmSelect->isEnabled());
+    // The owner-drawn items of the program's popups.
+    EXPECT_EQ(viewer.pmTexting->actionGeometry(viewer.pmSelect).height(), 22);
     viewer.pmTexting->hide();
 
     viewer.pmSelect->trigger();
