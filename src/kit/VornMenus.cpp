@@ -22,6 +22,8 @@ QString captionOf(const QString& text) { return text.section(QLatin1Char('\t'), 
 QString shortcutOf(const QString& text) { return text.section(QLatin1Char('\t'), 1); }
 
 constexpr int TextGap = 5;
+// The arrow of an item that opens a further menu: a small triangle at the right end.
+constexpr int SubMenuArrowHalf = 4;
 
 }  // namespace
 
@@ -243,6 +245,17 @@ void tVornMenu::drawPopupItem(const QStyleOptionMenuItem& item, QPainter& painte
     const QString shortcut = shortcutOf(item.text);
     if (!shortcut.isEmpty())
         painter.drawText(textRect.adjusted(0, 0, -TextGap, 0), flags | Qt::AlignRight, shortcut);
+    if (item.menuItemType == QStyleOptionMenuItem::SubMenu) {
+        // The items are drawn whole here, so the arrow that says "more
+        // behind this item" is drawn here too, in the caption's colour.
+        const int tip = right - TextGap - 1;
+        const int middle = top + r.height() / 2;
+        const QPoint arrow[] = {{tip - SubMenuArrowHalf, middle - SubMenuArrowHalf},
+                                {tip, middle},
+                                {tip - SubMenuArrowHalf, middle + SubMenuArrowHalf}};
+        painter.setBrush(painter.pen().color());
+        painter.drawPolygon(arrow, 3);
+    }
 }
 
 void tVornMenu::drawBarItem(const QStyleOptionMenuItem& item, QPainter& painter) const

@@ -112,6 +112,8 @@ void FontControls::buildFontNameRow(GroupPanel* grbText)
     setTextColor(cmbFontName, QColor(0x00, 0x00, 0x80));
     setClickCursor(cmbFontName);
     connect(cmbFontName, &QComboBox::activated, this, &FontControls::fontNameChosen);
+    // The design value shows from the start, as the size and the character set do.
+    cmbFontName->selectName(initialParams().FontName);
     placeFontNameRow(btnFontName->width());
 }
 

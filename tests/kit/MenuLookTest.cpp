@@ -139,6 +139,8 @@ protected:
         checked = menu.addAction(QStringLiteral("Checked"));
         checked->setCheckable(true);
         checked->setChecked(true);
+        more = menu.addMenu(QStringLiteral("More"));
+        more->addAction(QStringLiteral("Inside"));
         look.AttachMenu(&menu);
         menu.popup(QPoint(10, 10));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
@@ -151,6 +153,7 @@ protected:
     QAction* open = nullptr;
     QAction* disabled = nullptr;
     QAction* checked = nullptr;
+    QMenu* more = nullptr;
 };
 
 TEST_F(DrawnMenu, SelectedItemIsAquaWithADarkFrameAndGutterIsWhite)
@@ -169,6 +172,21 @@ TEST_F(DrawnMenu, SelectedItemIsAquaWithADarkFrameAndGutterIsWhite)
     // Not selected any more: the gutter white, the text area in the item colour.
     EXPECT_EQ(after.pixel(item.left() + 1, item.top() + 1), qRgb(255, 255, 255));
     EXPECT_EQ(menu.actionGeometry(menu.actions().at(2)).height(), 5);
+}
+
+TEST_F(DrawnMenu, AnItemWithAFurtherMenuShowsItsArrowAtTheRightEnd)
+{
+    const QImage image = shot();
+    const auto blackAtTheRightEnd = [&](QAction* action) {
+        const QRect item = menu.actionGeometry(action);
+        int black = 0;
+        for (int y = item.top(); y <= item.bottom(); ++y)
+            for (int x = item.right() - 12; x <= item.right(); ++x)
+                black += image.pixel(x, y) == qRgb(0, 0, 0);
+        return black;
+    };
+    EXPECT_GE(blackAtTheRightEnd(more->menuAction()), 12);
+    EXPECT_EQ(blackAtTheRightEnd(checked), 0);
 }
 
 TEST_F(DrawnMenu, DisabledPictureIsASilhouetteAndCheckedItemHasItsBoxAndMark)

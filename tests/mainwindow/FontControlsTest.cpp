@@ -72,6 +72,9 @@ TEST_F(MainWindowTest, ListsDropDownOnTheirOwnPaleYellow)
 TEST_F(MainWindowTest, FontNameListHoldsTheScreensFamiliesAndSelectsByNameWithoutRegardToCase)
 {
     FontNameBox* list = font().cmbFontName;
+    // A new window shows the design font while the preview still waits for text.
+    EXPECT_EQ(list->currentText(), initialParams().FontName);
+    EXPECT_TRUE(view->isPlaceholder());
     EXPECT_EQ(list->count(), FontNameBox::familyNames(QFontDatabase::families()).size());
     list->selectName(QStringLiteral("dejavu SANS"));
     EXPECT_EQ(list->currentText(), QStringLiteral("DejaVu Sans"));
