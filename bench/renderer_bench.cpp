@@ -1,5 +1,6 @@
 // The renderer's cost per change: laying the text out and sizing the label
-// (every text or font change), and painting the visible preview panel.
+// (every text or font change), checking which characters the font cannot
+// draw, and painting the visible preview panel.
 //
 // Each refresh changes the text's last character, as typing does, so nothing
 // laid out before can simply be kept. Its yardstick is the toolkit's own
@@ -10,6 +11,7 @@
 // line of 100 000 characters is a refresh under 8 ms, half a frame at 60 Hz.
 
 #include "BenchPictures.h"
+#include "picture/GlyphCoverage.h"
 #include "picture/LabelLook.h"
 #include "picture/PreviewLabel.h"
 
@@ -38,7 +40,9 @@ void refresh(benchmark::State& state, int lines, int columns, int points)
     const QString typed = look.text.chopped(1);
     QImage panel(PanelSize, QImage::Format_RGB32);
     PreviewLabel label;
+    GlyphCoverageCheck glyphCheck;
     label.setLook(look);  // the paste that came before the typing
+    glyphCheck.coverage(look.text, look.font);
     double refreshSeconds = 0;
     double yardstickSeconds = 0;
     double refreshCpu = 0;
@@ -51,6 +55,7 @@ void refresh(benchmark::State& state, int lines, int columns, int points)
         double cpu = threadSeconds();
         timer.start();
         label.setText(text);
+        benchmark::DoNotOptimize(glyphCheck.coverage(text, look.font));
         QPainter painter(&panel);
         painter.setClipRect(panel.rect());
         painter.translate(2, 2);

@@ -5,7 +5,6 @@
 
 #include <QGlyphRun>
 #include <QRawFont>
-#include <QSet>
 #include <QTextLayout>
 
 namespace {
@@ -30,11 +29,46 @@ QStringList familiesDrawing(const QString& character, const QFont& font, char32_
 
 GlyphCoverage glyphCoverage(const QString& text, const QFont& font)
 {
+    return GlyphCoverageCheck().coverage(text, font);
+}
+
+int GlyphCoverageCheck::indexOf(char32_t code) const
+{
+    if (code < LowCodes)
+        return m_lowIndex[code] - 1;
+    return m_highIndex.value(code, -1);
+}
+
+GlyphCoverageCheck::Verdict& GlyphCoverageCheck::learn(char32_t code, const QString& character)
+{
+    Verdict verdict;
+    verdict.drawn = m_primary.supportsCharacter(uint(code));
+    if (!verdict.drawn)
+        verdict.fallbackFamilies = familiesDrawing(character, m_font, code);
+    verdict.written = !(toWindows1251(character) == "?" && character != QStringLiteral("?"));
+    m_verdicts.push_back(std::move(verdict));
+    const int index = int(m_verdicts.size()) - 1;
+    if (code < LowCodes)
+        m_lowIndex[code] = index + 1;  // 0 marks a character not looked at yet
+    else
+        m_highIndex.insert(code, index);
+    return m_verdicts.back();
+}
+
+GlyphCoverage GlyphCoverageCheck::coverage(const QString& text, const QFont& font)
+{
+    if (const QString key = font.key(); key != m_fontKey) {
+        m_fontKey = key;
+        m_font = font;
+        // The font the family resolves to, without the fallbacks the font system
+        // adds behind it (font metrics would answer for those too).
+        m_primary = QRawFont::fromFont(font);
+        m_verdicts.clear();
+        m_lowIndex.fill(0);
+        m_highIndex.clear();
+    }
+    ++m_pass;
     GlyphCoverage coverage;
-    // The font the family resolves to, without the fallbacks the font system
-    // adds behind it (font metrics would answer for those too).
-    const QRawFont primary = QRawFont::fromFont(font);
-    QSet<char32_t> seen;
     for (qsizetype i = 0; i < text.size(); ++i) {
         char32_t code = text.at(i).unicode();
         qsizetype length = 1;
@@ -42,18 +76,23 @@ GlyphCoverage glyphCoverage(const QString& text, const QFont& font)
             code = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
             length = 2;
         }
-        const QString character = text.mid(i, length);
+        const qsizetype start = i;
         i += length - 1;
-        if (QChar::category(code) == QChar::Other_Control || seen.contains(code))
+        const int known = indexOf(code);
+        if (known >= 0 && m_verdicts[known].pass == m_pass)
+            continue;  // met before in this text: nothing new to learn
+        if (QChar::category(code) == QChar::Other_Control)
             continue;
-        seen.insert(code);
-        if (!primary.supportsCharacter(uint(code))) {
+        const QString character = text.mid(start, length);
+        Verdict& verdict = known >= 0 ? m_verdicts[known] : learn(code, character);
+        verdict.pass = m_pass;
+        if (!verdict.drawn) {
             coverage.missing << character;
-            for (const QString& family : familiesDrawing(character, font, code))
+            for (const QString& family : verdict.fallbackFamilies)
                 if (!coverage.fallbackFamilies.contains(family))
                     coverage.fallbackFamilies << family;
         }
-        if (toWindows1251(character) == "?" && character != QStringLiteral("?"))
+        if (!verdict.written)
             coverage.unwritable << character;
     }
     return coverage;

@@ -111,7 +111,7 @@ void TfrmView::updateGlyphWarning()
     QStringList lines;
     if (!m_placeholder && lblViewing.hasText()) {
         const LabelLook& look = lblViewing.look();
-        lines = glyphWarnings(glyphCoverage(look.text, look.font), look.font.family(), CurrentLanguage());
+        lines = glyphWarnings(m_glyphCheck.coverage(look.text, look.font), look.font.family(), CurrentLanguage());
     }
     stbViewing->setGlyphWarning(lines.join(QChar(u'\n')));
 }

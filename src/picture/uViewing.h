@@ -3,6 +3,7 @@
 // label, which is the renderer of the picture that Save writes.
 
 #include "kit/KitWindow.h"
+#include "picture/GlyphCoverage.h"
 #include "picture/ParameterFile.h"
 #include "picture/PreviewLabel.h"
 
@@ -60,4 +61,5 @@ protected:
 
 private:
     bool m_placeholder = false;
+    GlyphCoverageCheck m_glyphCheck;
 };

@@ -94,3 +94,37 @@ TEST(GlyphCoverage, NamesTwentyCharactersThenAnEllipsis)
     EXPECT_EQ(coverage.missing, (QStringList{"日", "本"}));
     EXPECT_EQ(coverage.unwritable, (QStringList{"日", "本"}));
 }
+
+// The preview keeps one check for the whole run; at every step it must answer
+// exactly as a check made afresh for that text and font does.
+TEST(GlyphCoverage, ACheckKeptAcrossTextsAndFontsAnswersAsAFreshOne)
+{
+    struct Step {
+        const char* text;
+        const char* family;
+    };
+    const Step steps[] = {
+        {"Жaж日", "DejaVu Sans"},
+        {"a\tЖ\r\n", "DejaVu Sans"},
+        {"Жaж日", "Standard Symbols PS"},  // no Cyrillic in this face
+        {"ж本Ж日", "Standard Symbols PS"},
+        {"Жaж", "DejaVu Sans"},
+        {"", "DejaVu Sans"},
+        {"本\U0001F600本", "DejaVu Sans"},
+    };
+    GlyphCoverageCheck kept;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(step.text) + " in " + step.family);
+        QFont font(QString::fromLatin1(step.family));
+        font.setPixelSize(20);
+        const QString text = QString::fromUtf8(step.text);
+        const GlyphCoverage fresh = glyphCoverage(text, font);
+        const GlyphCoverage again = kept.coverage(text, font);
+        EXPECT_EQ(again.missing, fresh.missing);
+        EXPECT_EQ(again.fallbackFamilies, fresh.fallbackFamilies);
+        EXPECT_EQ(again.unwritable, fresh.unwritable);
+    }
+    QFont symbols(QStringLiteral("Standard Symbols PS"));
+    symbols.setPixelSize(20);
+    EXPECT_EQ(kept.coverage(QStringLiteral("Жaж"), symbols).missing, (QStringList{"Ж", "ж"}));
+}
