@@ -1,8 +1,9 @@
 # The Debian package, made by `scripts/package` through CPack. Its
 # dependencies come from the shared libraries the program links
 # (dpkg-shlibdeps); only what the program loads at run time without linking
-# it is named here: the free design fonts, and Qt's SVG icon engine plugin
-# that draws the program's SVG pictures (button glyphs, menu images).
+# it is named here: the free design fonts, Qt's SVG icon engine plugin that
+# draws the program's SVG pictures (button glyphs, menu images), and the
+# sound service's library, loaded at the first sound.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME glimmerset)
 set(CPACK_PACKAGE_VENDOR "${GLIMMERSET_DEVELOPER}")
@@ -21,5 +22,5 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${GLIMMERSET_DEVELOPER} <${GLIMMERSET_CONTA
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${GLIMMERSET_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, libqt6svg6, libcanberra0")
 include(CPack)

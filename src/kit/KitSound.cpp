@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QHash>
 
+#include <type_traits>
+
+#include <dlfcn.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -53,30 +56,62 @@ struct SoundState {
             ::close(sound.descriptor);
     }
 #ifdef GLIMMERSET_HAVE_CANBERRA
+    // The sound service's library is loaded at the first sound, not at
+    // start-up: most runs play no sound at all, and the library brings five
+    // more with it that every start would otherwise load.
+    struct Canberra {
+        void* library = nullptr;
+        decltype(&ca_context_create) create = nullptr;
+        decltype(&ca_context_change_props) changeProps = nullptr;
+        decltype(&ca_context_open) open = nullptr;
+        decltype(&ca_context_play) play = nullptr;
+        decltype(&ca_context_destroy) destroy = nullptr;
+    } canberra;
     ca_context* context = nullptr;
     bool contextTried = false;
+
+    bool loadCanberra()
+    {
+        canberra.library = ::dlopen("libcanberra.so.0", RTLD_LAZY | RTLD_LOCAL);
+        if (!canberra.library)
+            return false;
+        const auto find = [this](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(::dlsym(canberra.library, name));
+            return function != nullptr;
+        };
+        return find(canberra.create, "ca_context_create") && find(canberra.changeProps, "ca_context_change_props")
+               && find(canberra.open, "ca_context_open") && find(canberra.play, "ca_context_play")
+               && find(canberra.destroy, "ca_context_destroy");
+    }
 
     ca_context* service()
     {
         if (!contextTried) {
             contextTried = true;
-            if (ca_context_create(&context) != CA_SUCCESS) {
-                context = nullptr;
-            } else {
-                ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "Glimmerset", nullptr);
-                if (ca_context_open(context) != CA_SUCCESS) {
-                    ca_context_destroy(context);
+            if (loadCanberra() && canberra.create(&context) == CA_SUCCESS) {
+                canberra.changeProps(context, CA_PROP_APPLICATION_NAME, "Glimmerset", nullptr);
+                if (canberra.open(context) != CA_SUCCESS) {
+                    canberra.destroy(context);
                     context = nullptr;
                 }
+            } else {
+                context = nullptr;
             }
         }
         return context;
     }
 
+    int play(uint32_t id, const char* key, const char* value, const char* key2 = nullptr, const char* value2 = nullptr)
+    {
+        return canberra.play(context, id, key, value, key2, value2, nullptr);
+    }
+
+    // The library stays loaded to the end: the sound service may still be
+    // finishing a sound on its own threads.
     void closeService()
     {
         if (context)
-            ca_context_destroy(context);
+            canberra.destroy(context);
         context = nullptr;
     }
 #else
@@ -114,8 +149,8 @@ void SystemBeep(int code)
 {
     bool played = false;
 #ifdef GLIMMERSET_HAVE_CANBERRA
-    if (ca_context* service = sounds().service())
-        played = ca_context_play(service, BeepSoundId, CA_PROP_EVENT_ID, BeepEventId(code), nullptr) == CA_SUCCESS;
+    if (SoundState& state = sounds(); state.service())
+        played = state.play(BeepSoundId, CA_PROP_EVENT_ID, BeepEventId(code)) == CA_SUCCESS;
 #endif
     if (!played && code == 0)
         QApplication::beep();
@@ -144,15 +179,15 @@ bool PlayResourceSound(const QString& name)
     if (!validSoundName(name) || !QFile::exists(QStringLiteral(":/sounds/%1.wav").arg(name)))
         return false;
 #ifdef GLIMMERSET_HAVE_CANBERRA
-    ca_context* service = sounds().service();
-    if (!service)
+    SoundState& state = sounds();
+    if (!state.service())
         return false;
     const QString path = ResourceSoundFile(name);
     if (path.isEmpty())
         return false;
     const QByteArray file = QFile::encodeName(path);
-    return ca_context_play(service, ResourceSoundId, CA_PROP_MEDIA_FILENAME, file.constData(),
-                           CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr) == CA_SUCCESS;
+    return state.play(ResourceSoundId, CA_PROP_MEDIA_FILENAME, file.constData(), CA_PROP_CANBERRA_CACHE_CONTROL,
+                      "never") == CA_SUCCESS;
 #else
     return false;
 #endif

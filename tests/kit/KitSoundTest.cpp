@@ -1,10 +1,13 @@
 #include "kit/KitSound.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 
 namespace {
@@ -49,6 +52,44 @@ TEST(KitSound, EveryBeepCodeReturnsToItsCaller)
 {
     for (int code = -1; code <= 6; ++code)
         EXPECT_NO_THROW(SystemBeep(code)) << code;
+}
+
+bool soundLibraryLoaded()
+{
+    void* library = ::dlopen("libcanberra.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    if (library)
+        ::dlclose(library);
+    return library != nullptr;
+}
+
+// The child's part, in a process of its own: nothing has sounded before it.
+TEST(KitSound, DISABLED_LoadsTheSoundLibraryAtTheFirstSound)
+{
+    EXPECT_FALSE(soundLibraryLoaded()) << "loaded before any sound";
+    SystemBeep(1);
+    if (!::dlopen("libcanberra.so.0", RTLD_LAZY))
+        GTEST_SKIP() << "the sound library is not installed";
+    EXPECT_TRUE(soundLibraryLoaded());
+}
+
+// Every start of the program, and every render from the command line, would
+// pay for the sound library and the five it brings, though most runs play no sound.
+TEST(KitSound, TheSoundLibraryIsLoadedOnlyWhenTheFirstSoundPlays)
+{
+#ifndef GLIMMERSET_HAVE_CANBERRA
+    GTEST_SKIP() << "built without the sound service";
+#endif
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=KitSound.DISABLED_LoadsTheSoundLibraryAtTheFirstSound"),
+                 QStringLiteral("--gtest_also_run_disabled_tests")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    if (output.contains(QStringLiteral("[  SKIPPED ] 1 test")))
+        GTEST_SKIP() << "the sound library is not installed";
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
 }
 
 }  // namespace
