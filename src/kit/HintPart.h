@@ -5,9 +5,12 @@
 
 #include <QString>
 
+// The part of a hint before its first bar; the whole hint when it has none.
+inline QString HintBeforeBar(const QString& hint) { return hint.section(QLatin1Char('|'), 0, 0); }
+
 inline QString TooltipPartOf(const QString& hint)
 {
-    QString shown = hint.section(QLatin1Char('|'), 0, 0);
+    QString shown = HintBeforeBar(hint);
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return shown;

@@ -8,6 +8,7 @@
 #include "kit/KitSound.h"
 #include "kit/KitWindowMenu.h"
 #include "kit/MakerDetails.h"
+#include "kit/PaletteColors.h"
 #include "kit/ProgramIcon.h"
 #include "kit/ShadowedLabel.h"
 #include "kit/SystemInformation.h"
@@ -36,6 +37,7 @@
 #include <memory>
 
 namespace {
+using namespace palette;
 
 // The inner border of the lowered frame and the rows of the window, top down.
 constexpr int InnerBorder = 5;
@@ -56,17 +58,6 @@ constexpr QSize ButtonSize{75, 25};
 constexpr QSize QRButtonSize{68, 22};
 constexpr int QRBevel = 2;
 
-const QColor Lime(0, 255, 0);
-const QColor Purple(128, 0, 128);
-const QColor Aqua(0, 255, 255);
-const QColor Olive(128, 128, 0);
-const QColor Navy(0, 0, 128);
-const QColor Maroon(128, 0, 0);
-const QColor Blue(0, 0, 255);
-const QColor Teal(0, 128, 128);
-const QColor Red(255, 0, 0);
-const QColor Fuchsia(255, 0, 255);
-const QColor Black(0, 0, 0);
 
 // The title's shadow lies this far to the lower right.
 constexpr int TitleShadow = 2;

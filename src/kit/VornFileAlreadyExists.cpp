@@ -7,6 +7,7 @@
 #include "kit/KitModal.h"
 #include "kit/KitSound.h"
 #include "kit/KitWindowMenu.h"
+#include "kit/PaletteColors.h"
 #include "kit/VornBitBtn.h"
 #include "kit/VornCursor.h"
 #include "kit/VornLabel.h"
@@ -23,6 +24,7 @@
 #include <memory>
 
 namespace {
+using namespace palette;
 
 constexpr int InnerBorder = 5;
 constexpr int TitleHeight = 44;
@@ -36,13 +38,6 @@ constexpr int ExclamationBeep = 2;
 constexpr int SaveTag = 1;
 constexpr int ReplaceTag = 2;
 
-const QColor Blue(0, 0, 255);
-const QColor Navy(0, 0, 128);
-const QColor Teal(0, 128, 128);
-const QColor Green(0, 128, 0);
-const QColor Red(255, 0, 0);
-const QColor Fuchsia(255, 0, 255);
-const QColor Aqua(0, 255, 255);
 
 
 template <typename T>

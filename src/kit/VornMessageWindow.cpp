@@ -4,6 +4,7 @@
 #include "kit/ButtonGlyphs.h"
 #include "kit/KitLook.h"
 #include "kit/KitTitleBar.h"
+#include "kit/PaletteColors.h"
 #include "kit/VornBitBtn.h"
 #include "kit/VornCursor.h"
 #include "kit/VornMessageText.h"
@@ -18,13 +19,8 @@
 #include <QVBoxLayout>
 
 namespace {
+using namespace palette;
 
-const QColor Blue(0, 0, 255);
-const QColor Aqua(0, 255, 255);
-const QColor Green(0, 128, 0);
-const QColor Red(255, 0, 0);
-const QColor Teal(0, 128, 128);
-const QColor Fuchsia(255, 0, 255);
 
 QFont designMessageFont() { return designFont(QStringLiteral("Times New Roman"), 16); }
 

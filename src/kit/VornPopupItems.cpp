@@ -1,6 +1,7 @@
 #include "kit/VornPopupItems.h"
 
 #include "kit/MenuImages.h"
+#include "kit/PaletteColors.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -9,16 +10,12 @@
 #include <QStyleOptionMenuItem>
 
 namespace {
+using namespace palette;
 constexpr int SeparatorHeight = 3;
 constexpr int ItemHeight = 22;
 constexpr int TextLeft = 27;
 constexpr int PictureLeft = 3;
 constexpr int TopInset = 3;
-const QColor Aqua(0x00, 0xFF, 0xFF);
-const QColor Blue(0x00, 0x00, 0xFF);
-const QColor Teal(0x00, 0x80, 0x80);
-const QColor Navy(0x00, 0x00, 0x80);
-const QColor Silver(0xC0, 0xC0, 0xC0);
 }  // namespace
 
 int PopupItemMeasure(bool separator) { return separator ? SeparatorHeight : ItemHeight; }

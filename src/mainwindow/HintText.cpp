@@ -1,5 +1,7 @@
 #include "mainwindow/HintText.h"
 
+#include "kit/HintPart.h"
+
 #include <QVariant>
 #include <QWidget>
 
@@ -16,11 +18,7 @@ QString plainCaption(QString caption)
 }
 }  // namespace
 
-QString shortHint(const QString& hint)
-{
-    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
-    return bar < 0 ? hint : hint.left(bar);
-}
+QString shortHint(const QString& hint) { return HintBeforeBar(hint); }
 
 QString longHint(const QString& hint)
 {
@@ -33,10 +31,7 @@ QString controlHint(const QWidget* widget) { return widget->property(HintPropert
 void setControlHint(QWidget* widget, const QString& hint, const QString& caption)
 {
     widget->setProperty(HintProperty, hint);
-    QString tip = shortHint(hint);
-    // The tables break tooltip lines with CR; the tooltip window breaks at LF.
-    tip.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    widget->setToolTip(tip);
+    widget->setToolTip(TooltipPartOf(hint));
     const QString name = caption.isEmpty() ? shortHint(hint).simplified() : plainCaption(caption).simplified();
     widget->setAccessibleName(name);
 }

@@ -6,6 +6,7 @@
 #include "kit/KitModal.h"
 #include "kit/KitWindowMenu.h"
 #include "kit/MenuImages.h"
+#include "kit/PaletteColors.h"
 #include "kit/ShadowedLabel.h"
 #include "kit/VornBitBtn.h"
 #include "kit/VornCursor.h"
@@ -34,6 +35,7 @@
 #include <memory>
 
 namespace {
+using namespace palette;
 
 constexpr int ListBorder = 7;
 constexpr int ButtonRowHeight = 32;
@@ -45,13 +47,6 @@ constexpr int FontsPicture = 11;
 constexpr int PastePicture = 18;
 constexpr int HelpPicture = 3;
 
-const QColor Blue(0, 0, 255);
-const QColor Purple(128, 0, 128);
-const QColor Yellow(255, 255, 0);
-const QColor Olive(128, 128, 0);
-const QColor Teal(0, 128, 128);
-const QColor Red(255, 0, 0);
-const QColor Fuchsia(255, 0, 255);
 const QColor TooltipYellow(0xFF, 0xFF, 0xE1);
 
 // The busy text's shadow lies this far to the lower right.

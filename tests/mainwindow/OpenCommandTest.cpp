@@ -11,6 +11,8 @@
 #include "localisation/CodePage1251.h"
 #include "picture/OpenCommand.h"
 #include "picture/ParameterFile.h"
+#include "support/DocumentLines.h"
+#include "support/ReportedErrors.h"
 #include "viewers/uTexting.h"
 
 #include <QAction>
@@ -20,7 +22,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <QTextBlock>
 #include <QTimer>
 
 namespace {
@@ -36,15 +37,9 @@ protected:
             ++dialogRuns;
             return chosen;
         });
-        previousLog = ErrorLogSetup();
-        ErrorLogSetup().programPath = dir.filePath(QStringLiteral("glimmerset"));
-        previousReporter = ErrorReportSlot();
-        ErrorReportSlot() = [this](const QString& text) { reported << text; };
     }
     void TearDown() override
     {
-        ErrorReportSlot() = previousReporter;
-        ErrorLogSetup() = previousLog;
         MainWindowTest::TearDown();
         setDialogLanguage(English);
     }
@@ -61,21 +56,14 @@ protected:
         return path;
     }
 
-    QStringList shownLines() const
-    {
-        QStringList lines;
-        for (QTextBlock block = viewer.Texting->document()->firstBlock(); block.isValid(); block = block.next())
-            lines << block.text();
-        return lines;
-    }
+    QStringList shownLines() const { return DocumentLines(*viewer.Texting->document()); }
 
     QTemporaryDir dir;
     TfrmText viewer;
     QString chosen;
     int dialogRuns = 0;
-    QStringList reported;
-    ErrorLogEnvironment previousLog;
-    std::function<void(const QString&)> previousReporter;
+    ReportedErrors errors;
+    QStringList& reported = errors.texts;
 };
 
 TEST_F(OpenCommandTest, CtrlOShowsTheFileAndGivesTheFocusBackToTheMemo)
@@ -160,9 +148,7 @@ TEST_F(OpenCommandTest, AFileRemovedBeforeTheLoadIsReportedAndTheViewerKeepsItsT
     EXPECT_EQ(shownLines(), before);
     EXPECT_NE(viewer.path(), chosen);
     // One record in the log.
-    QFile log(dir.filePath(QStringLiteral("glimmerset.log")));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_EQ(log.readAll().count('\r'), 1);
+    EXPECT_EQ(errors.log().count('\r'), 1);
 }
 
 TEST_F(OpenCommandTest, ALanguageSwitchRelabelsTheViewer)

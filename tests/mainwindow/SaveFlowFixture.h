@@ -5,9 +5,8 @@
 
 #include "MainWindowFixture.h"
 
-#include "app/ErrorLog.h"
-#include "app/GlimmersetApplication.h"
 #include "picture/SaveCommand.h"
+#include "support/ReportedErrors.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,17 +27,6 @@ protected:
         steps.askExisting = [](const QString&) { return FileExistsResult::Replace; };
         steps.showProgress = [] { return std::unique_ptr<SaveProgress>(); };
         window->setSaveSteps(steps);
-        reported.clear();
-        previousLog = ErrorLogSetup();
-        ErrorLogSetup().programPath = logDir.filePath(QStringLiteral("glimmerset"));
-        previousReporter = ErrorReportSlot();
-        ErrorReportSlot() = [this](const QString& text) { reported << text; };
-    }
-    void TearDown() override
-    {
-        ErrorReportSlot() = previousReporter;
-        ErrorLogSetup() = previousLog;
-        MainWindowTest::TearDown();
     }
 
     void type(const QString& text) { QTest::keyClicks(window->Memo, text); }
@@ -48,13 +36,7 @@ protected:
     QString chosenName;
     ImageFormat chosenFormat = InitialImageFormat;
     int dialogRuns = 0;
-    QStringList reported;
-    std::function<void(const QString&)> previousReporter;
-    QTemporaryDir logDir;
-    ErrorLogEnvironment previousLog;
-    QByteArray log() const
-    {
-        QFile file(logDir.filePath(QStringLiteral("glimmerset.log")));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    ReportedErrors errors;
+    QStringList& reported = errors.texts;
+    QByteArray log() const { return errors.log(); }
 };

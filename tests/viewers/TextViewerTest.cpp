@@ -8,6 +8,7 @@
 #include "localisation/CodePage1251.h"
 #include "localisation/VornUnitEx.h"
 #include "kit/VornMessageText.h"
+#include "support/DocumentLines.h"
 #include "support/MessageBoxDriver.h"
 #include "viewers/TextViewerRules.h"
 #include "viewers/uTexting.h"
@@ -21,7 +22,6 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBlock>
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,13 +39,7 @@ protected:
         return path;
     }
 
-    QStringList shownLines() const
-    {
-        QStringList lines;
-        for (QTextBlock block = viewer.Texting->document()->firstBlock(); block.isValid(); block = block.next())
-            lines << block.text();
-        return lines;
-    }
+    QStringList shownLines() const { return DocumentLines(*viewer.Texting->document()); }
 
     QTemporaryDir m_dir;
     TfrmText viewer;

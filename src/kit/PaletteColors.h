@@ -1,0 +1,24 @@
+#pragma once
+// The sixteen colours of the classic palette by name. The windows' design
+// gives its captions, hover colours and frames in these names.
+
+#include <QColor>
+
+namespace palette {
+inline const QColor Black(0x00, 0x00, 0x00);
+inline const QColor Maroon(0x80, 0x00, 0x00);
+inline const QColor Green(0x00, 0x80, 0x00);
+inline const QColor Olive(0x80, 0x80, 0x00);
+inline const QColor Navy(0x00, 0x00, 0x80);
+inline const QColor Purple(0x80, 0x00, 0x80);
+inline const QColor Teal(0x00, 0x80, 0x80);
+inline const QColor Gray(0x80, 0x80, 0x80);
+inline const QColor Silver(0xC0, 0xC0, 0xC0);
+inline const QColor Red(0xFF, 0x00, 0x00);
+inline const QColor Lime(0x00, 0xFF, 0x00);
+inline const QColor Yellow(0xFF, 0xFF, 0x00);
+inline const QColor Blue(0x00, 0x00, 0xFF);
+inline const QColor Fuchsia(0xFF, 0x00, 0xFF);
+inline const QColor Aqua(0x00, 0xFF, 0xFF);
+inline const QColor White(0xFF, 0xFF, 0xFF);
+}  // namespace palette
