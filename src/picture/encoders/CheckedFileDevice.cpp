@@ -44,18 +44,20 @@ qint64 CheckedFileDevice::writeData(const char* data, qint64 size)
         return -1;
     if (m_buffer.size() + size > BufferBytes && !writeBuffered())
         return -1;
+    // A piece as large as the buffer goes to the file as it is (the buffer is
+    // empty by now, so the order holds): copying it first would only cost time.
+    if (size >= BufferBytes)
+        return writeAll(data, size) ? size : -1;
     m_buffer.append(data, size);
     if (m_buffer.size() >= BufferBytes && !writeBuffered())
         return -1;
     return size;
 }
 
-bool CheckedFileDevice::writeBuffered()
+bool CheckedFileDevice::writeAll(const char* data, qint64 size)
 {
-    const char* data = m_buffer.constData();
-    qsizetype left = m_buffer.size();
-    while (left > 0) {
-        const ssize_t written = ::write(m_descriptor, data, size_t(left));
+    while (size > 0) {
+        const ssize_t written = ::write(m_descriptor, data, size_t(size));
         if (written < 0) {
             if (errno == EINTR)
                 continue;
@@ -64,9 +66,17 @@ bool CheckedFileDevice::writeBuffered()
         if (written == 0)
             return fail(ENOSPC);
         data += written;
-        left -= written;
+        size -= written;
     }
-    m_buffer.clear();
+    return true;
+}
+
+bool CheckedFileDevice::writeBuffered()
+{
+    if (!writeAll(m_buffer.constData(), m_buffer.size()))
+        return false;
+    // Emptied but kept: the next bytes fill the same memory.
+    m_buffer.resize(0);
     return true;
 }
 

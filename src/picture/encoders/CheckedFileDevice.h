@@ -29,6 +29,7 @@ protected:
     qint64 writeData(const char* data, qint64 size) override;
 
 private:
+    bool writeAll(const char* data, qint64 size);
     bool writeBuffered();
     bool fail(int error);
 
