@@ -24,7 +24,6 @@ ShadowedLabel::ShadowedLabel(QWidget* parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    relayout();
 }
 
 void ShadowedLabel::setText(const QString& text)
@@ -55,7 +54,7 @@ void ShadowedLabel::setAlignment(Qt::Alignment alignment)
 
 QSize ShadowedLabel::textSize() const
 {
-    return labelSizeFor(m_block.extent(), m_shadowSize, m_shadowPosition);
+    return labelSizeFor(block().extent(), m_shadowSize, m_shadowPosition);
 }
 
 void ShadowedLabel::changeEvent(QEvent* event)
@@ -67,10 +66,19 @@ void ShadowedLabel::changeEvent(QEvent* event)
 
 void ShadowedLabel::relayout()
 {
-    // Line breaks may come as CR alone, as the texts tables write them.
-    m_block = TextBlock(m_text, font());
+    m_blockStale = true;
     updateGeometry();
     update();
+}
+
+const TextBlock& ShadowedLabel::block() const
+{
+    if (m_blockStale) {
+        // Line breaks may come as CR alone, as the texts tables write them.
+        m_block = TextBlock(m_text, font());
+        m_blockStale = false;
+    }
+    return m_block;
 }
 
 void ShadowedLabel::paintEvent(QPaintEvent*)
@@ -97,8 +105,8 @@ void ShadowedLabel::paintEvent(QPaintEvent*)
     const ShadowOffset offset = shadowOffset(m_shadowPosition, m_shadowSize);
     if (m_shadowSize > 0) {
         painter.setPen(m_shadowColor);
-        m_block.draw(painter, 1 + offset.dx, right + offset.dx, offset.dy, align);
+        block().draw(painter, 1 + offset.dx, right + offset.dx, offset.dy, align);
     }
     painter.setPen(m_textColor);
-    m_block.draw(painter, 1, right, 0, align);
+    block().draw(painter, 1, right, 0, align);
 }

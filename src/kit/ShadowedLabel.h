@@ -37,7 +37,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The text is laid out again when it is next measured or painted, once
+    // for any number of changes (a new label gets its font, shadow and text
+    // one after another).
     void relayout();
+    const TextBlock& block() const;
 
     QString m_text;
     QColor m_textColor{0, 0, 0};
@@ -45,5 +49,6 @@ private:
     int m_shadowSize = 0;
     ShadowPosition m_shadowPosition = ShadowPosition::RightBottom;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignTop;
-    TextBlock m_block;
+    mutable TextBlock m_block;
+    mutable bool m_blockStale = true;
 };

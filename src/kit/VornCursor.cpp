@@ -11,6 +11,9 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -47,10 +50,51 @@ QPixmap drawFrame(QSvgRenderer& picture, double degrees, double scale)
     return pixmap;
 }
 
+int framesOf(int number)
+{
+    return number == cur3DWait ? CursorWaitFrames : number == cur3DMove ? CursorMoveFrames : 1;
+}
+
+// A number's picture and the frames drawn from it so far. Drawing all frames
+// of the animated cursors takes longer than anything else before the first
+// window shows, and most of them are never seen before the user needs them
+// (the move arrows only while the progress window is dragged), so each frame
+// is drawn the first time it is shown.
+struct NumberCursor {
+    bool lookedUp = false;
+    std::unique_ptr<QSvgRenderer> picture;
+    QPoint hotSpot;
+    int number = 0;
+    std::vector<std::optional<QCursor>> frames;
+
+    void lookUp(const CursorPicture& source)
+    {
+        lookedUp = true;
+        number = source.number;
+        hotSpot = source.hotSpot;
+        picture = std::make_unique<QSvgRenderer>(QString::fromLatin1(source.path));
+        if (picture->isValid())
+            frames.resize(std::size_t(framesOf(number)));
+        else
+            picture.reset();  // the toolkit's cursor stands in
+    }
+
+    const QCursor& frame(std::size_t index)
+    {
+        std::optional<QCursor>& cursor = frames[index];
+        if (!cursor) {
+            const double degrees = number == cur3DWait ? 360.0 * double(index) / CursorWaitFrames : 0.0;
+            const double scale = number == cur3DMove ? MoveFrameScale[index] : 1.0;
+            cursor.emplace(drawFrame(*picture, degrees, scale), hotSpot.x(), hotSpot.y());
+        }
+        return *cursor;
+    }
+};
+
 struct CursorSet {
     bool installed = false;
-    // Per number, its frames; empty for a number without a picture.
-    std::array<std::vector<QCursor>, 7> frames;
+    // Per number; a number without a picture has no frames.
+    std::array<NumberCursor, 7> numbers;
 };
 
 CursorSet& cursors()
@@ -59,11 +103,27 @@ CursorSet& cursors()
     return set;
 }
 
+// The number's cursor, its picture looked up at the first need; null for a
+// number without a picture or before installation.
+NumberCursor* numberCursor(int number)
+{
+    CursorSet& set = cursors();
+    if (!set.installed || number < 0 || number >= int(set.numbers.size()))
+        return nullptr;
+    NumberCursor& cursor = set.numbers[std::size_t(number)];
+    if (!cursor.lookedUp) {
+        for (const CursorPicture& picture : CursorPictures)
+            if (picture.number == number)
+                cursor.lookUp(picture);
+        cursor.lookedUp = true;
+    }
+    return cursor.frames.empty() ? nullptr : &cursor;
+}
+
 int frameCount(int number)
 {
-    if (number < 0 || number >= int(cursors().frames.size()))
-        return 0;
-    return int(cursors().frames[std::size_t(number)].size());
+    const NumberCursor* cursor = numberCursor(number);
+    return cursor ? int(cursor->frames.size()) : 0;
 }
 
 // Steps the animated cursors: each has its round of frames and the widgets
@@ -180,32 +240,15 @@ int applicationNumber = 0;
 
 void InstallCursors()
 {
-    CursorSet& set = cursors();
-    if (set.installed)
-        return;
-    set.installed = true;
-    for (const CursorPicture& picture : CursorPictures) {
-        QSvgRenderer renderer(QString::fromLatin1(picture.path));
-        if (!renderer.isValid())
-            continue;  // the toolkit's cursor stands in
-        std::vector<QCursor>& frames = set.frames[std::size_t(picture.number)];
-        const int count = picture.number == cur3DWait ? CursorWaitFrames
-                          : picture.number == cur3DMove ? CursorMoveFrames
-                                                        : 1;
-        for (int frame = 0; frame < count; ++frame) {
-            const double degrees = picture.number == cur3DWait ? 360.0 * frame / CursorWaitFrames : 0.0;
-            const double scale = picture.number == cur3DMove ? MoveFrameScale[frame] : 1.0;
-            frames.emplace_back(drawFrame(renderer, degrees, scale), picture.hotSpot.x(), picture.hotSpot.y());
-        }
-    }
+    // The pictures are read and the frames drawn as they are first needed.
+    cursors().installed = true;
 }
 
 void RestoreCursors()
 {
     CursorSet& set = cursors();
     set.installed = false;
-    for (auto& frames : set.frames)
-        frames.clear();
+    set.numbers = {};
     if (QCoreApplication::instance())
         CursorAnimator::instance().stopAll();
 }
@@ -226,10 +269,10 @@ Qt::CursorShape DefaultCursorShape(int number)
 
 QCursor ProgramCursorFrame(int number, int frame)
 {
-    const int count = frameCount(number);
-    if (count == 0)
+    NumberCursor* cursor = numberCursor(number);
+    if (!cursor)
         return QCursor(DefaultCursorShape(number));
-    return cursors().frames[std::size_t(number)][std::size_t(qBound(0, frame, count - 1))];
+    return cursor->frame(std::size_t(qBound(0, frame, int(cursor->frames.size()) - 1)));
 }
 
 QCursor ProgramCursor(int number) { return CursorAnimator::instance().current(number); }

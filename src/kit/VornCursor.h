@@ -1,9 +1,9 @@
 #pragma once
 // The program's own cursors under their numbers: a raised arrow for passive
 // surfaces, a pointing hand for what takes a click, an animated wait cursor
-// and animated move arrows. They are drawn from the program's pictures when
-// the program starts; the animated ones change frames on a timer. A number
-// without a picture shows the toolkit's cursor of the same meaning.
+// and animated move arrows. They are drawn from the program's pictures, each
+// frame when it is first shown; the animated ones change frames on a timer.
+// A number without a picture shows the toolkit's cursor of the same meaning.
 
 #include "kit/CursorSteps.h"
 
@@ -11,7 +11,7 @@
 
 class QWidget;
 
-// Builds the cursors; runs once before any window exists, later calls do nothing.
+// Puts the cursors in place; runs once before any window exists, later calls do nothing.
 void InstallCursors();
 // Drops them again at the end: every number shows the toolkit's cursor.
 void RestoreCursors();

@@ -79,7 +79,9 @@ ViewStatusLine::ViewStatusLine(QWidget* parent)
     m_glyphMark = new QLabel(info);
     m_glyphMark->setObjectName(QStringLiteral("imgGlyphWarning"));
     m_glyphMark->setFixedSize(MenuImageSize, MenuImageSize);
-    m_glyphMark->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(MenuImageSize, MenuImageSize));
+    // Its picture comes from the icon theme, a search through the theme's
+    // folders: it is looked up when the mark is first shown, not while the
+    // program starts.
     m_glyphMark->setScaledContents(true);
     m_glyphMark->hide();
     line->addWidget(m_glyphMark);
@@ -122,6 +124,8 @@ void ViewStatusLine::showHint(const QString& longHint)
 void ViewStatusLine::setGlyphWarning(const QString& tooltip)
 {
     m_glyphMark->setToolTip(tooltip);
+    if (!tooltip.isEmpty() && m_glyphMark->pixmap().isNull())
+        m_glyphMark->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(MenuImageSize, MenuImageSize));
     m_glyphMark->setVisible(!tooltip.isEmpty());
 }
 

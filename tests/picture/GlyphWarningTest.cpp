@@ -43,6 +43,10 @@ TEST_F(GlyphWarning, ACharacterTheFontLacksShowsTheMarkAndIsNamed)
 {
     showText(QStringLiteral("Hello 日本"));
     EXPECT_TRUE(view.stbViewing->glyphWarningShown());
+    // The mark's picture is looked up when the mark first shows, and it shows one.
+    const auto* mark = view.stbViewing->findChild<QLabel*>(QStringLiteral("imgGlyphWarning"));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_FALSE(mark->pixmap().isNull());
     const QStringList lines = tipLines();
     ASSERT_EQ(lines.size(), 2);  // the CJK characters are also outside the Cyrillic code page
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("The font “Tahoma” cannot draw 日 本; "))) << lines[0].toStdString();
