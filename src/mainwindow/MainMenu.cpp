@@ -29,7 +29,7 @@ QAction* menuItem(QObject* owner, const char* name, int picture, QKeySequence sh
     auto* item = new QAction(owner);
     item->setObjectName(QString::fromLatin1(name));
     if (picture >= 0)
-        item->setIcon(QIcon(MenuImage(picture)));
+        item->setIcon(MenuIcon(picture));
     if (!shortcut.isEmpty())
         item->setShortcut(shortcut);
     return item;
@@ -56,8 +56,8 @@ void TfrmGlm::buildMenu()
     mnMain->setNativeMenuBar(false);
 
     mnFile = topMenu(mnMain, "mnFile");
-    mnOpen->setIcon(QIcon(MenuImage(8)));
-    mnSave->setIcon(QIcon(MenuImage(9)));
+    mnOpen->setIcon(MenuIcon(8));
+    mnSave->setIcon(MenuIcon(9));
     mnExit = menuItem(this, "mnExit", 2, QKeySequence(Qt::ALT | Qt::Key_F4));
     mnFile->addActions({mnOpen, mnSave});
     mnFile->addSeparator();
@@ -73,8 +73,8 @@ void TfrmGlm::buildMenu()
     const std::pair<QAction*, int> editPictures[] = {{mnUndo, 15}, {mnCut, 16}, {mnCopy, 17},
                                                      {mnPaste, 18}, {mnDelete, 14}, {mnSelectAll, 19}};
     for (const auto& [item, picture] : editPictures)
-        item->setIcon(QIcon(MenuImage(picture)));
-    mnClear->setIcon(QIcon(MenuImage(13)));
+        item->setIcon(MenuIcon(picture));
+    mnClear->setIcon(MenuIcon(13));
     mnClear->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     mnEdit->addAction(mnUndo);
     mnEdit->addSeparator();
@@ -83,7 +83,7 @@ void TfrmGlm::buildMenu()
     mnEdit->addAction(mnClear);
 
     mnOptions = topMenu(mnMain, "mnOptions");
-    mnInitial->setIcon(QIcon(MenuImage(12)));
+    mnInitial->setIcon(MenuIcon(12));
     mnFonts = menuItem(this, "mnFonts", 11);
     mnOptions->addActions({mnInitial, mnFonts});
 
@@ -91,7 +91,7 @@ void TfrmGlm::buildMenu()
     mnMain->addSeparator();
 
     mnTools = topMenu(mnMain, "mnTools");
-    mnLanguage = mnTools->addMenu(QIcon(MenuImage(5)), QString());
+    mnLanguage = mnTools->addMenu(MenuIcon(5), QString());
     mnLanguage->setObjectName(QStringLiteral("mnLanguage"));
     mnLanguage->menuAction()->setObjectName(QStringLiteral("mnLanguage"));
     mnEnglish = menuItem(this, "mnEnglish", 6);

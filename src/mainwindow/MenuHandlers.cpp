@@ -50,7 +50,7 @@ void TfrmGlm::LanguageClick(QAction* sender)
 void TfrmGlm::mnSettingsClick()
 {
     Settings().SaveWindowSettings = !Settings().SaveWindowSettings;
-    mnSettings->setIcon(QIcon(MenuImage(SettingsPicture())));
+    mnSettings->setIcon(MenuIcon(SettingsPicture()));
     setSettingsHint();
 }
 

@@ -164,12 +164,12 @@ void TfrmFont::buildControls()
 
     pmFonts = named(new QMenu(this), "pmFonts");
     UsePopupItemLook(pmFonts);
-    pmFontName = pmFonts->addAction(QIcon(MenuImage(FontsPicture)), QString());
+    pmFontName = pmFonts->addAction(MenuIcon(FontsPicture), QString());
     pmFontName->setObjectName(QStringLiteral("pmFontName"));
     pmFonts->setDefaultAction(pmFontName);
     pmSeparator = pmFonts->addSeparator();
     pmSeparator->setObjectName(QStringLiteral("pmSeparator"));
-    pmPaste = pmFonts->addAction(QIcon(MenuImage(PastePicture)), QString());
+    pmPaste = pmFonts->addAction(MenuIcon(PastePicture), QString());
     pmPaste->setObjectName(QStringLiteral("pmPaste"));
 
     connect(pmPaste, &QAction::triggered, this, &TfrmFont::pmPasteClick);

@@ -174,15 +174,13 @@ void TfrmText::buildToolBar()
     bvlClose = bevel(pnlTools, "bvlClose", 0, BevelWidth);
 
     btnPrint = toolButton(pnlTools, "btnPrint", QColor(0, 0, 128), QColor(0, 0, 255));
-    const QPixmap printPicture = MenuImage(10);
-    btnPrint->setPicture(QIcon(printPicture), printPicture.deviceIndependentSize().toSize());
+    btnPrint->setPicture(MenuIcon(10), QSize(MenuImageSize, MenuImageSize));
     bvlPrint = bevel(pnlTools, "bvlPrint", 0, BevelWidth);
 
     pnlHelp = named(new QFrame(pnlTools), "pnlHelp");
     bvlHelpLeft = bevel(pnlHelp, "bvlHelpLeft", 0, BevelWidth);
     btnHelp = toolButton(pnlHelp, "btnHelp", QColor(128, 128, 0), QColor(0, 128, 0));
-    const QPixmap helpPicture = MenuImage(3);
-    btnHelp->setPicture(QIcon(helpPicture), helpPicture.deviceIndependentSize().toSize());
+    btnHelp->setPicture(MenuIcon(3), QSize(MenuImageSize, MenuImageSize));
     btnHelp->move(BevelWidth, ButtonTop);
     bvlHelp = bevel(pnlHelp, "bvlHelp", 0, BevelWidth);
 
@@ -195,10 +193,10 @@ void TfrmText::buildPopup()
 {
     pmTexting = named(new QMenu(this), "pmTexting");
     UsePopupItemLook(pmTexting);
-    pmCopy = pmTexting->addAction(QIcon(MenuImage(17)), QString());
+    pmCopy = pmTexting->addAction(MenuIcon(17), QString());
     pmCopy->setObjectName(QStringLiteral("pmCopy"));
     pmCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    pmSelect = pmTexting->addAction(QIcon(MenuImage(19)), QString());
+    pmSelect = pmTexting->addAction(MenuIcon(19), QString());
     pmSelect->setObjectName(QStringLiteral("pmSelect"));
     pmSelect->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     // The viewer's own edit commands: their shortcuts act on its memo wherever

@@ -109,6 +109,25 @@ TEST(MenuPictures, PlacesAndCheckMark)
                 << x << "," << y;
 }
 
+// The menus' icons draw their pictures only when first shown; what they show
+// then, in every mode, is the picture's own icon.
+TEST(MenuPictures, IconDrawnLateShowsThePicture)
+{
+    for (int index = 2; index <= 20; ++index) {
+        const QIcon late = MenuIcon(index);
+        const QIcon drawn(MenuImage(index));
+        for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+            const QImage shown = late.pixmap(MenuImageSize, MenuImageSize, mode).toImage();
+            EXPECT_EQ(shown.size(), QSize(MenuImageSize, MenuImageSize)) << index;
+            EXPECT_EQ(shown, drawn.pixmap(MenuImageSize, MenuImageSize, mode).toImage()) << index << " mode " << mode;
+        }
+        EXPECT_FALSE(late.isNull()) << index;
+        // A copy of the icon (an action keeps one) shows the same picture.
+        const QIcon copy = late;
+        EXPECT_EQ(copy.pixmap(MenuImageSize).toImage(), MenuImage(index).toImage()) << index;
+    }
+}
+
 TEST(MenuPictures, SilhouetteTurnsEveryNonWhitePixelIntoTheShadowColour)
 {
     QImage picture(4, 1, QImage::Format_ARGB32);
@@ -131,9 +150,9 @@ protected:
         look.SetSelectionColor(QColor(0, 255, 255));
         look.GutterColor = Qt::white;
         look.ItemColor = Qt::white;
-        open = menu.addAction(QIcon(MenuImage(8)), QStringLiteral("Open"));
+        open = menu.addAction(MenuIcon(8), QStringLiteral("Open"));
         open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-        disabled = menu.addAction(QIcon(MenuImage(9)), QStringLiteral("Save"));
+        disabled = menu.addAction(MenuIcon(9), QStringLiteral("Save"));
         disabled->setEnabled(false);
         menu.addSeparator();
         checked = menu.addAction(QStringLiteral("Checked"));
