@@ -3,7 +3,10 @@
 # size with one label, on an X display of the script's own: Xvfb (a free
 # display number of its choosing) with the openbox window manager.
 #
-#   bench/startup.sh [build-folder] [rounds]
+#   bench/startup.sh [build-folder] [rounds] [program]
+#
+# With a program (another build of glimmerset, an earlier one say), that
+# program is measured against the same bare window instead.
 #
 # Prints the median milliseconds of each program, their ratio and the ratio
 # of the best rounds. Needs xvfb, openbox and a build with startup_bench;
@@ -11,6 +14,8 @@
 set -euo pipefail
 build=${1:-build}
 rounds=${2:-15}
+options=(--rounds="$rounds")
+[ $# -ge 3 ] && options+=(--program="$(realpath "$3")")
 bench=$(realpath "$build/bench/startup/startup_bench")
 for tool in Xvfb openbox; do
   command -v "$tool" >/dev/null || { echo "startup.sh: needs $tool (scripts/setup installs it)" >&2; exit 1; }
@@ -43,7 +48,7 @@ done
 # A desktop has a session bus; without one every Qt program would first start
 # a bus of its own for its accessibility bridge.
 if command -v dbus-run-session >/dev/null; then
-  dbus-run-session -- "$bench" --rounds="$rounds" 2> >(grep -v 'Failed to set fd limit' >&2)
+  dbus-run-session -- "$bench" "${options[@]}" 2> >(grep -v 'Failed to set fd limit' >&2)
 else
-  "$bench" --rounds="$rounds"
+  "$bench" "${options[@]}"
 fi

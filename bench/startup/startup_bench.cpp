@@ -9,7 +9,10 @@
 // Reported: the median milliseconds of each (glimmerset_ms, bare_ms), their
 // ratio (ratio) and the ratio of the best rounds (ratio_best).
 //
-//   startup_bench [--rounds=N] [Google Benchmark options]
+//   startup_bench [--rounds=N] [--program=PATH] [Google Benchmark options]
+//
+// --program measures another build of the program (an earlier one, to give
+// a change's figures beside the same yardstick).
 
 #include "WindowWatch.h"
 
@@ -40,6 +43,8 @@ constexpr auto WindowTimeout = 30s;
 // A folder of its own for the program: a copy of the executable, so the
 // settings file beside it is never there at start, and a home folder with no
 // per-user settings, the same for both programs.
+std::string programToMeasure = GLIMMERSET_EXECUTABLE;
+
 struct Sandbox {
     fs::path folder;
     fs::path program;
@@ -55,7 +60,7 @@ struct Sandbox {
         fs::create_directory(folder / "runtime");
         fs::permissions(folder / "runtime", fs::perms::owner_all);
         program = folder / "glimmerset";
-        fs::copy_file(GLIMMERSET_EXECUTABLE, program);
+        fs::copy_file(programToMeasure, program);
 
         for (char** entry = environ; *entry; ++entry) {
             const std::string variable = *entry;
@@ -197,6 +202,8 @@ int main(int argc, char** argv)
     for (int i = 0; i < argc; ++i) {
         if (std::strncmp(argv[i], "--rounds=", 9) == 0)
             rounds = std::max(1, std::atoi(argv[i] + 9));
+        else if (std::strncmp(argv[i], "--program=", 10) == 0)
+            programToMeasure = argv[i] + 10;
         else
             passed.push_back(argv[i]);
     }

@@ -36,6 +36,32 @@ TEST(Splash, WidthWordAndPlaceFollowTheLanguage)
     }
 }
 
+// The shadowed word is laid out when it is measured or painted; changes made
+// one after another all count.
+TEST(Splash, ShadowedWordMeasuresEveryChange)
+{
+    ShadowedLabel label;
+    label.setText(QStringLiteral("Loading..."));
+    QFont font = label.font();
+    font.setPixelSize(20);
+    label.setFont(font);
+    const QSize plain = label.textSize();
+    ASSERT_GT(plain.width(), 0);
+
+    font.setPixelSize(40);
+    label.setFont(font);
+    label.setShadow(Qt::yellow, 3, ShadowPosition::RightBottom);
+    const QSize large = label.textSize();
+    EXPECT_GT(large.height(), plain.height() + 3);
+    label.setShadow(Qt::yellow, 0, ShadowPosition::RightBottom);
+    EXPECT_EQ(label.textSize() + QSize(3, 3), large);
+
+    label.setText(QStringLiteral("Loading...\rLoading..."));
+    EXPECT_GT(label.textSize().height(), large.height());
+    label.adjustSizeToText();
+    EXPECT_EQ(label.size(), label.textSize());
+}
+
 TEST(Splash, ShownUntilClosedOnce)
 {
     EXPECT_EQ(SplashWindow(), nullptr);
