@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -101,6 +103,21 @@ TfrmLoading::TfrmLoading()
         SetProgramCursor(surface, cur3DWait);
 }
 
+bool WaitUntilOnScreen(QWidget* widget, int limitMs)
+{
+    const QPointer<QWindow> window = widget->windowHandle();
+    if (!window || !widget->isVisible())
+        return false;
+    bool timeUp = false;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, [&timeUp] { timeUp = true; });
+    limit.start(limitMs);
+    while (window && !window->isExposed() && !timeUp)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return window && window->isExposed();
+}
+
 void ShowSplash()
 {
     if (splash)
@@ -108,6 +125,10 @@ void ShowSplash()
     splash = new TfrmLoading;
     splash->setAttribute(Qt::WA_DeleteOnClose);
     splash->show();
+    // Until the window system has put the window on the screen a repaint
+    // paints nothing, and the splash would first show when the windows are
+    // built, beside the main window.
+    WaitUntilOnScreen(splash, SplashShowWaitMs);
     splash->repaint();
     QCoreApplication::processEvents();
 }

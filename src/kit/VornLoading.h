@@ -32,6 +32,15 @@ public:
     ShadowedLabel* lblLoading = nullptr;
 };
 
+// How long start-up waits at most for the window system to put the splash on
+// the screen before it goes on building the windows.
+inline constexpr int SplashShowWaitMs = 250;
+
+// Lets events run until the window system has put the shown widget's window
+// on the screen (a window manager maps a new window only after a round trip),
+// at most `limitMs`; whether it is there.
+bool WaitUntilOnScreen(QWidget* widget, int limitMs);
+
 // Start-up shows the splash and lets it paint before the windows are built;
 // the main window's first activation closes it. Closing when none is shown
 // does nothing.

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,12 +70,31 @@ TEST(Splash, ShownUntilClosedOnce)
     QPointer<TfrmLoading> splash = SplashWindow();
     ASSERT_NE(splash, nullptr);
     EXPECT_TRUE(splash->isVisible());
+    // It is on the screen, painted, before start-up goes on to build the windows.
+    ASSERT_NE(splash->windowHandle(), nullptr);
+    EXPECT_TRUE(splash->windowHandle()->isExposed());
     ShowSplash();  // a second call changes nothing
     EXPECT_EQ(SplashWindow(), splash);
     CloseSplash();
     EXPECT_EQ(SplashWindow(), nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&splash] { return splash.isNull(); }, 2000));
     CloseSplash();  // nothing left to close
+}
+
+TEST(Splash, WaitingForTheScreenEndsForAWindowThatIsNotShown)
+{
+    QWidget shown;
+    shown.resize(100, 50);
+    shown.show();
+    EXPECT_TRUE(WaitUntilOnScreen(&shown, SplashShowWaitMs));
+    EXPECT_TRUE(shown.windowHandle()->isExposed());
+
+    QWidget hidden;
+    hidden.resize(100, 50);
+    hidden.winId();  // a window of its own that never goes on the screen
+    EXPECT_FALSE(WaitUntilOnScreen(&hidden, SplashShowWaitMs));
+    shown.hide();
+    EXPECT_FALSE(WaitUntilOnScreen(&shown, SplashShowWaitMs));
 }
 
 }  // namespace
