@@ -3,10 +3,10 @@
 # size with one label, on an X display of the script's own: Xvfb (a free
 # display number of its choosing) with the openbox window manager.
 #
-#   bench/startup.sh [build-folder] [rounds] [program]
+#   bench/startup.sh [build-folder] [rounds] [earlier-program]
 #
-# With a program (another build of glimmerset, an earlier one say), that
-# program is measured against the same bare window instead.
+# With an earlier program (another build of glimmerset, from before a change
+# say), it is started in the same rounds too and compared with both.
 #
 # Prints the median milliseconds of each program, their ratio and the ratio
 # of the best rounds. Needs xvfb, openbox and a build with startup_bench;
@@ -15,7 +15,7 @@ set -euo pipefail
 build=${1:-build}
 rounds=${2:-15}
 options=(--rounds="$rounds")
-[ $# -ge 3 ] && options+=(--program="$(realpath "$3")")
+[ $# -ge 3 ] && options+=(--earlier="$(realpath "$3")")
 bench=$(realpath "$build/bench/startup/startup_bench")
 for tool in Xvfb openbox; do
   command -v "$tool" >/dev/null || { echo "startup.sh: needs $tool (scripts/setup installs it)" >&2; exit 1; }

@@ -9,10 +9,12 @@
 // Reported: the median milliseconds of each (glimmerset_ms, bare_ms), their
 // ratio (ratio) and the ratio of the best rounds (ratio_best).
 //
-//   startup_bench [--rounds=N] [--program=PATH] [Google Benchmark options]
+//   startup_bench [--rounds=N] [--earlier=PATH] [Google Benchmark options]
 //
-// --program measures another build of the program (an earlier one, to give
-// a change's figures beside the same yardstick).
+// --earlier starts another build of the program in the same rounds (the
+// build before a change, say): earlier_ms, its ratio to the bare window
+// (ratio_earlier) and this build's time over the earlier one's
+// (ratio_to_earlier).
 
 #include "WindowWatch.h"
 
@@ -43,11 +45,12 @@ constexpr auto WindowTimeout = 30s;
 // A folder of its own for the program: a copy of the executable, so the
 // settings file beside it is never there at start, and a home folder with no
 // per-user settings, the same for both programs.
-std::string programToMeasure = GLIMMERSET_EXECUTABLE;
+std::string earlierProgram;
 
 struct Sandbox {
     fs::path folder;
     fs::path program;
+    fs::path earlier;
     std::vector<std::string> environment;
 
     Sandbox()
@@ -60,7 +63,13 @@ struct Sandbox {
         fs::create_directory(folder / "runtime");
         fs::permissions(folder / "runtime", fs::perms::owner_all);
         program = folder / "glimmerset";
-        fs::copy_file(programToMeasure, program);
+        fs::copy_file(GLIMMERSET_EXECUTABLE, program);
+        if (!earlierProgram.empty()) {
+            // A folder of its own, so it too starts without a settings file.
+            fs::create_directory(folder / "earlier");
+            earlier = folder / "earlier" / "glimmerset";
+            fs::copy_file(earlierProgram, earlier);
+        }
 
         for (char** entry = environ; *entry; ++entry) {
             const std::string variable = *entry;
@@ -81,9 +90,14 @@ struct Sandbox {
     // Whatever a run left beside the program goes before the next one.
     void tidy()
     {
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-            if (entry.path() != program && entry.path() != folder / "runtime")
-                fs::remove_all(entry.path());
+        for (const fs::path& place : {folder, folder / "earlier"}) {
+            if (!fs::exists(place))
+                continue;
+            for (const fs::directory_entry& entry : fs::directory_iterator(place))
+                if (entry.path() != program && entry.path() != earlier && entry.path() != folder / "runtime" &&
+                    entry.path() != folder / "earlier")
+                    fs::remove_all(entry.path());
+        }
         fs::create_directory(folder / "home");
     }
 };
@@ -161,31 +175,38 @@ void BM_StartupToVisibleWindow(benchmark::State& state)
             return;
         }
 
-        std::vector<double> oursMs, bareMs;
-        bool oursFirst = true;
+        // Each round starts every program once, the order turned by one place
+        // from round to round.
+        std::vector<std::vector<std::string>> programs{ours, bare};
+        if (!sandbox.earlier.empty())
+            programs.push_back({sandbox.earlier.string()});
+        std::vector<std::vector<double>> ms(programs.size());
+        std::size_t round = 0;
         for (auto _ : state) {
-            std::optional<double> a, b;
-            if (oursFirst) {
-                a = startupMs(watch, ours, sandbox);
-                b = startupMs(watch, bare, sandbox);
-            } else {
-                b = startupMs(watch, bare, sandbox);
-                a = startupMs(watch, ours, sandbox);
+            for (std::size_t i = 0; i < programs.size(); ++i) {
+                const std::size_t which = (round + i) % programs.size();
+                const std::optional<double> time = startupMs(watch, programs[which], sandbox);
+                if (!time) {
+                    state.SkipWithError("a window did not show");
+                    return;
+                }
+                ms[which].push_back(*time);
             }
-            oursFirst = !oursFirst;
-            if (!a || !b) {
-                state.SkipWithError("a window did not show");
-                return;
-            }
-            oursMs.push_back(*a);
-            bareMs.push_back(*b);
-            state.SetIterationTime(*a / 1000);
+            state.SetIterationTime(ms[0].back() / 1000);
+            ++round;
         }
+        const std::vector<double>& oursMs = ms[0];
+        const std::vector<double>& bareMs = ms[1];
         state.counters["glimmerset_ms"] = median(oursMs);
         state.counters["bare_ms"] = median(bareMs);
         state.counters["ratio"] = median(oursMs) / median(bareMs);
         state.counters["ratio_best"] = *std::min_element(oursMs.begin(), oursMs.end()) /
                                        *std::min_element(bareMs.begin(), bareMs.end());
+        if (programs.size() > 2) {
+            state.counters["earlier_ms"] = median(ms[2]);
+            state.counters["ratio_earlier"] = median(ms[2]) / median(bareMs);
+            state.counters["ratio_to_earlier"] = median(oursMs) / median(ms[2]);
+        }
         state.counters["width"] = mainWindow.width;
         state.counters["height"] = mainWindow.height;
     } catch (const std::exception& error) {
@@ -202,8 +223,8 @@ int main(int argc, char** argv)
     for (int i = 0; i < argc; ++i) {
         if (std::strncmp(argv[i], "--rounds=", 9) == 0)
             rounds = std::max(1, std::atoi(argv[i] + 9));
-        else if (std::strncmp(argv[i], "--program=", 10) == 0)
-            programToMeasure = argv[i] + 10;
+        else if (std::strncmp(argv[i], "--earlier=", 10) == 0)
+            earlierProgram = argv[i] + 10;
         else
             passed.push_back(argv[i]);
     }
