@@ -40,6 +40,9 @@ const QStringList GenericFamilies{
 // one foundry makes a family.
 QString plainFamily(const QString& family)
 {
+    // Most names have no foundry; the list is built while the program starts.
+    if (!family.endsWith(QLatin1Char(']')))
+        return family.trimmed();
     static const QRegularExpression foundry(QStringLiteral("\\s*\\[[^\\[\\]]*\\]$"));
     QString plain = family;
     plain.remove(foundry);
