@@ -6,6 +6,12 @@
 QFont designFont(const QString& family, int pixels, bool bold, bool italic)
 {
     QFont font(family);
+    // Where the windows' faces are not installed, the faces of the same
+    // widths take their place, so captions keep their room. Every window asks
+    // for its fonts this one way, so a face the main window has found is not
+    // looked for again when another window names it.
+    const bool serif = family.contains(QLatin1String("Times"), Qt::CaseInsensitive);
+    font.setFamilies({family, serif ? QStringLiteral("Liberation Serif") : QStringLiteral("Liberation Sans")});
     font.setPixelSize(pixels);
     font.setBold(bold);
     font.setItalic(italic);

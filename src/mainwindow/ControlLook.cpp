@@ -7,12 +7,7 @@
 
 QFont pixelFont(const QString& family, int pixels, bool bold, bool italic)
 {
-    QFont font = designFont(family, pixels, bold, italic);
-    // Where the window's faces are not installed, the faces of the same
-    // widths take their place, so captions keep their room.
-    const bool serif = family.contains(QLatin1String("Times"), Qt::CaseInsensitive);
-    font.setFamilies({family, serif ? QStringLiteral("Liberation Serif") : QStringLiteral("Liberation Sans")});
-    return font;
+    return designFont(family, pixels, bold, italic);
 }
 
 void setBackgroundColor(QWidget* widget, const QColor& color)

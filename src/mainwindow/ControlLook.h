@@ -12,7 +12,7 @@ class QWidget;
 // The pale yellow of tooltip windows, behind the lists of the main window.
 inline const QColor InfoBackground{0xFF, 0xFF, 0xE1};
 
-// A font of the given family with a character height in pixels.
+// The main window's name for designFont.
 QFont pixelFont(const QString& family, int pixels, bool bold = false, bool italic = false);
 
 // Sets a solid background behind a control.

@@ -1,6 +1,7 @@
 #include "picture/uViewing.h"
 
 #include "app/uData.h"
+#include "kit/KitLook.h"
 #include "kit/VornCursor.h"
 #include "kit/VornPlacement.h"
 #include "localisation/LanguageState.h"
@@ -34,9 +35,7 @@ TfrmView::TfrmView(QWidget* parent)
 
     KitFrameStyle frame;
     frame.gradientStart = Qt::blue;
-    frame.captionFont = QFont(QStringLiteral("Times New Roman"));
-    frame.captionFont.setPixelSize(19);
-    frame.captionFont.setItalic(true);
+    frame.captionFont = designFont(QStringLiteral("Times New Roman"), 19, false, true);
     frame.captionColor = Qt::cyan;
     frame.resizable = true;
     frame.menuVariant = WindowMenuVariant::KeepSize;
