@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
-#include <QRegularExpression>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -40,13 +39,14 @@ const QStringList GenericFamilies{
 // one foundry makes a family.
 QString plainFamily(const QString& family)
 {
-    // Most names have no foundry; the list is built while the program starts.
-    if (!family.endsWith(QLatin1Char(']')))
-        return family.trimmed();
-    static const QRegularExpression foundry(QStringLiteral("\\s*\\[[^\\[\\]]*\\]$"));
-    QString plain = family;
-    plain.remove(foundry);
-    return plain.trimmed();
+    // By hand rather than by a pattern: the list is built while the program
+    // starts, and many names carry a foundry.
+    if (family.endsWith(QLatin1Char(']'))) {
+        const qsizetype open = family.lastIndexOf(QLatin1Char('['));
+        if (open >= 0 && family.indexOf(QLatin1Char(']'), open) == family.size() - 1)
+            return family.left(open).trimmed();
+    }
+    return family.trimmed();
 }
 
 QIcon blankMark()
