@@ -38,7 +38,7 @@ ColorBox::ColorBox(QWidget* parent)
     : QComboBox(parent)
 {
     setEditable(false);
-    setFont(pixelFont(QStringLiteral("Tahoma"), 12));
+    setFont(designFont(QStringLiteral("Tahoma"), 12));
     setBackgroundColor(this, InfoBackground);
     setTextColor(this, Qt::black);
     setIconSize(SwatchSize);

@@ -32,7 +32,7 @@ QLabel* readout(QWidget* parent, const QString& name, int base, const QString& t
     auto* label = new ReadoutLabel(base, 255, parent);
     label->setText(text);
     label->setObjectName(name);
-    label->setFont(pixelFont(QStringLiteral("Tahoma"), 19, true));
+    label->setFont(designFont(QStringLiteral("Tahoma"), 19, true));
     label->setAlignment(Qt::AlignCenter);
     setTextColor(label, Qt::white);
     setBackgroundColor(label, background);
@@ -111,7 +111,7 @@ ColorEditor::ColorEditor(ColorEditorKind kind, GroupPanel* group, QWidget* panel
 
     valueLabel = new ReadoutLabel(10, 0xFFFFFF, group);
     valueLabel->setObjectName(QStringLiteral("lbl%1_Decimal").arg(prefix));
-    valueLabel->setFont(pixelFont(QStringLiteral("Tahoma"), 11, true));
+    valueLabel->setFont(designFont(QStringLiteral("Tahoma"), 11, true));
     setTextColor(valueLabel, Qt::black);
     valueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     valueLabel->setGeometry(group->width() / 2, ValueLabelTop, 80, 14);

@@ -5,11 +5,6 @@
 #include <QPalette>
 #include <QWidget>
 
-QFont pixelFont(const QString& family, int pixels, bool bold, bool italic)
-{
-    return designFont(family, pixels, bold, italic);
-}
-
 void setBackgroundColor(QWidget* widget, const QColor& color)
 {
     QPalette palette = widget->palette();

@@ -12,9 +12,6 @@ class QWidget;
 // The pale yellow of tooltip windows, behind the lists of the main window.
 inline const QColor InfoBackground{0xFF, 0xFF, 0xE1};
 
-// The main window's name for designFont.
-QFont pixelFont(const QString& family, int pixels, bool bold = false, bool italic = false);
-
 // Sets a solid background behind a control.
 void setBackgroundColor(QWidget* widget, const QColor& color);
 

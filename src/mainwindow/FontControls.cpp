@@ -36,7 +36,7 @@ QLabel* rowLabel(QWidget* parent, const char* name, QRect place)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    label->setFont(designFont(QStringLiteral("MS Sans Serif"), 11));
     setTextColor(label, QColor(0x80, 0x00, 0x00));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setGeometry(place);
@@ -75,7 +75,7 @@ FontControls::FontControls(GroupPanel* grbText, QWidget* parent)
 {
     buildFontNameRow(grbText);
 
-    grbFontParam = new GroupPanel(QStringLiteral("grbFontParam"), pixelFont(QStringLiteral("Tahoma"), 13, true),
+    grbFontParam = new GroupPanel(QStringLiteral("grbFontParam"), designFont(QStringLiteral("Tahoma"), 13, true),
                                   QColor(0x80, 0x00, 0x80), grbText);
     grbFontParam->setGeometry(FontParamPlace);
     pnlFontParam = new QWidget(grbFontParam);
@@ -98,7 +98,7 @@ void FontControls::buildFontNameRow(GroupPanel* grbText)
     btnFontName->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     btnFontName->setIcon(windowPicture(QStringLiteral("fonts")));
     btnFontName->setIconSize(QSize(16, 16));
-    btnFontName->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    btnFontName->setFont(designFont(QStringLiteral("MS Sans Serif"), 11));
     setTextColor(btnFontName, QColor(0x80, 0x00, 0x00));
     btnFontName->setFocusPolicy(Qt::NoFocus);
     setClickCursor(btnFontName);
@@ -107,7 +107,7 @@ void FontControls::buildFontNameRow(GroupPanel* grbText)
 
     cmbFontName = new FontNameBox(grbText);
     cmbFontName->setObjectName(QStringLiteral("cmbFontName"));
-    cmbFontName->setFont(pixelFont(QStringLiteral("Times New Roman"), 15, true));
+    cmbFontName->setFont(designFont(QStringLiteral("Times New Roman"), 15, true));
     setBackgroundColor(cmbFontName, InfoBackground);
     setTextColor(cmbFontName, QColor(0x00, 0x00, 0x80));
     setClickCursor(cmbFontName);
@@ -140,7 +140,7 @@ void FontControls::buildSizeRow()
 
     edSize = new SizeEdit(pnlFontParam);
     edSize->setObjectName(QStringLiteral("edSize"));
-    edSize->setFont(pixelFont(QStringLiteral("Tahoma"), 12, true));
+    edSize->setFont(designFont(QStringLiteral("Tahoma"), 12, true));
     setTextColor(edSize, QColor(0x00, 0x00, 0x80));
     QPalette palette = edSize->palette();
     palette.setColor(QPalette::Base, Qt::white);
@@ -186,7 +186,7 @@ void FontControls::buildCharsetRow()
     cmbCharset = new QComboBox(pnlFontParam);
     cmbCharset->setObjectName(QStringLiteral("cmbCharset"));
     cmbCharset->setEditable(false);
-    cmbCharset->setFont(pixelFont(QStringLiteral("Tahoma"), 13));
+    cmbCharset->setFont(designFont(QStringLiteral("Tahoma"), 13));
     setBackgroundColor(cmbCharset, InfoBackground);
     setTextColor(cmbCharset, Qt::black);
     cmbCharset->setItemDelegate(new ItemHeightDelegate(16, cmbCharset));

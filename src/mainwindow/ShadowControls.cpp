@@ -70,7 +70,7 @@ ShadowControls::ShadowControls(QWidget* panel)
 {
     cmbShadow_Size = new ShadowSizeBox(panel);
     cmbShadow_Size->setObjectName(QStringLiteral("cmbShadow_Size"));
-    cmbShadow_Size->setFont(pixelFont(QStringLiteral("Tahoma"), 12));
+    cmbShadow_Size->setFont(designFont(QStringLiteral("Tahoma"), 12));
     setBackgroundColor(cmbShadow_Size, InfoBackground);
     cmbShadow_Size->setMaxVisibleItems(16);
     dropDownBelow(cmbShadow_Size);
@@ -82,7 +82,7 @@ ShadowControls::ShadowControls(QWidget* panel)
 
     cmbShadow_Pos = new QComboBox(panel);
     cmbShadow_Pos->setObjectName(QStringLiteral("cmbShadow_Pos"));
-    cmbShadow_Pos->setFont(pixelFont(QStringLiteral("Tahoma"), 12));
+    cmbShadow_Pos->setFont(designFont(QStringLiteral("Tahoma"), 12));
     setBackgroundColor(cmbShadow_Pos, InfoBackground);
     setTextColor(cmbShadow_Pos, QColor(0x00, 0x00, 0xFF));
     cmbShadow_Pos->setItemDelegate(new ItemHeightDelegate(EntryHeight, cmbShadow_Pos));

@@ -74,7 +74,7 @@ QString memoText(const QPlainTextEdit& memo)
 
 GroupPanel* parameterGroup(const char* name, QWidget* parent, QRect place)
 {
-    auto* group = new GroupPanel(QString::fromLatin1(name), pixelFont(QStringLiteral("Tahoma"), 13, true),
+    auto* group = new GroupPanel(QString::fromLatin1(name), designFont(QStringLiteral("Tahoma"), 13, true),
                                  QColor(0x80, 0x00, 0x80), parent);
     group->setGeometry(place);
     return group;
@@ -98,7 +98,7 @@ TVornBitBtn* hoverButton(const char* name, const QIcon& picture, const QColor& c
     auto* button = new TVornBitBtn(parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setPicture(picture, QSize(16, 16));
-    button->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11, true));
+    button->setFont(designFont(QStringLiteral("MS Sans Serif"), 11, true));
     button->setFontColor(color);
     button->setFontColorMove(hoverColor);
     button->setFontStyleMove(HoverFontStyle::of(button->font()));
@@ -144,7 +144,7 @@ TfrmGlm::TfrmGlm(QWidget* parent)
 
     KitFrameStyle frame = frameStyle();
     frame.gradientStart = QColor(0x00, 0x00, 0xFF);
-    frame.captionFont = pixelFont(QStringLiteral("Times New Roman"), 19);
+    frame.captionFont = designFont(QStringLiteral("Times New Roman"), 19);
     frame.captionColor = Qt::white;
     frame.minimizeButton = true;
     frame.menuVariant = WindowMenuVariant::MainWindow;
@@ -180,7 +180,7 @@ TfrmGlm::~TfrmGlm()
 
 void TfrmGlm::buildControls()
 {
-    clientArea()->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    clientArea()->setFont(designFont(QStringLiteral("MS Sans Serif"), 11));
 
     auto* column = new QVBoxLayout(clientArea());
     column->setContentsMargins(0, 0, 0, 0);
@@ -203,13 +203,13 @@ void TfrmGlm::buildControls()
     Memo->setTabChangesFocus(false);
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo->setFont(pixelFont(QStringLiteral("Tahoma"), 13));
+    Memo->setFont(designFont(QStringLiteral("Tahoma"), 13));
     QPalette memoPalette = Memo->palette();
     memoPalette.setColor(QPalette::Base, Qt::white);
     memoPalette.setColor(QPalette::Text, Qt::black);
     Memo->setPalette(memoPalette);
 
-    grbText = new GroupPanel(QStringLiteral("grbText"), pixelFont(QStringLiteral("Times New Roman"), 16, true),
+    grbText = new GroupPanel(QStringLiteral("grbText"), designFont(QStringLiteral("Times New Roman"), 16, true),
                              QColor(0x00, 0x00, 0xFF), pnlMain);
     grbText->setGeometry(TextPlace);
     font = new FontControls(grbText, this);
