@@ -49,7 +49,15 @@ EditCommands::EditCommands(QWidget* window)
     connect(Action_Select, &QAction::triggered, this, [this] { act([](QPlainTextEdit* e) { e->selectAll(); }, [](QLineEdit* e) { e->selectAll(); }); });
 
     connect(qApp, &QApplication::focusChanged, this, &EditCommands::update);
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &EditCommands::update);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &EditCommands::clipboardChanged);
+    clipboardChanged();
+}
+
+void EditCommands::clipboardChanged()
+{
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    m_clipboardHasText = clipboard && clipboard->hasText() && !clipboard->text().isEmpty();
+    update();
 }
 
 void EditCommands::addTarget(QPlainTextEdit* edit)
@@ -86,8 +94,7 @@ EditTargetState EditCommands::targetState() const
     if (!focused)
         return state;
     state.present = true;
-    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
-    state.clipboardHasText = clipboard && clipboard->hasText() && !clipboard->text().isEmpty();
+    state.clipboardHasText = m_clipboardHasText;
     if (auto* memo = qobject_cast<QPlainTextEdit*>(focused)) {
         state.readOnly = memo->isReadOnly();
         state.hasSelection = memo->textCursor().hasSelection();

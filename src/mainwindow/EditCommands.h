@@ -62,9 +62,14 @@ public:
 
 private:
     EditTargetState targetState() const;
+    void clipboardChanged();
     void act(const std::function<void(QPlainTextEdit*)>& onMemo, const std::function<void(QLineEdit*)>& onLine);
     void deleteSelection();
 
     QWidget* m_window = nullptr;
     QList<QPointer<QWidget>> m_targets;
+    // Whether the clipboard holds text, looked at only when the clipboard
+    // changes: asking another program's clipboard for its text at every key
+    // would be a round trip to that program each time.
+    bool m_clipboardHasText = false;
 };

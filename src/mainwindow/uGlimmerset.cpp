@@ -5,7 +5,6 @@
 #include "app/uData.h"
 #include "app/uUnit.h"
 #include "kit/ShowAboutHook.h"
-#include "kit/TooltipLook.h"
 #include "kit/VornAbout.h"
 #include "kit/VornBitBtn.h"
 #include "kit/VornLoading.h"
@@ -157,7 +156,6 @@ TfrmGlm::TfrmGlm(QWidget* parent)
     ApplyMainWindowLanguage();
 
     // The hint of the control under the mouse goes to the preview's status line.
-    InstallTooltipLook();
     m_hints = std::make_unique<HintRelay>([this](const QString& longHint) { showHint(longHint); });
 
     setClientSize(DesignClientSize);

@@ -5,9 +5,9 @@
 #include "kit/VornFormProgress.h"
 #include "kit/VornMessageWindow.h"
 #include "kit/VornPlacement.h"
+#include "support/ScreenMouse.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QStackedWidget>
@@ -344,10 +344,8 @@ TEST_F(ProgressTest, FirstDragMovesByTheMousesTravelFromWhereTheWindowReallyIs)
     QWidget* title = window->lblTitle;
     const QPoint grab(20, 10);
     const QPoint inWindow = title->mapTo(window, grab);
-    const auto send = [title, grab, inWindow](QEvent::Type type, QPoint screen, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, QPointF(grab), QPointF(inWindow), QPointF(screen), Qt::LeftButton, buttons,
-                          Qt::NoModifier);
-        QApplication::sendEvent(title, &event);
+    const auto send = [title, grab](QEvent::Type type, QPoint screen, Qt::MouseButtons buttons) {
+        sendMouseAt(title, type, grab, screen, buttons);
     };
     const QPoint pressed = onScreen + inWindow;
     send(QEvent::MouseButtonPress, pressed, Qt::LeftButton);

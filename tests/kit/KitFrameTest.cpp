@@ -4,11 +4,11 @@
 #include "kit/ShowAboutHook.h"
 #include "kit/TooltipLook.h"
 #include "kit/VornPlacement.h"
+#include "support/ScreenMouse.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QSizeGrip>
 #include <QTest>
 #include <QToolTip>
@@ -215,10 +215,8 @@ TEST_F(KitFrameTest, FirstDragMovesByTheMousesTravelFromWhereTheWindowReallyIs)
     const QPoint onScreen = window.pos() + QPoint(230, 140);  // where the window really shows
     const QPoint grab = onCaption();
     const QPoint inWindow = bar->mapTo(&window, grab);
-    const auto send = [this, grab, inWindow](QEvent::Type type, QPoint screen, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, QPointF(grab), QPointF(inWindow), QPointF(screen), Qt::LeftButton, buttons,
-                          Qt::NoModifier);
-        QApplication::sendEvent(bar, &event);
+    const auto send = [this, grab](QEvent::Type type, QPoint screen, Qt::MouseButtons buttons) {
+        sendMouseAt(bar, type, grab, screen, buttons);
     };
     const QPoint pressed = onScreen + inWindow;
     send(QEvent::MouseButtonPress, pressed, Qt::LeftButton);
