@@ -1,6 +1,7 @@
 #include "commandline/RenderCommand.h"
 
 #include "app/DesignFonts.h"
+#include "commandline/FontConfigWarmUp.h"
 #include "commandline/MessageLanguage.h"
 #include "commandline/RenderBatch.h"
 #include "commandline/RenderOptions.h"
@@ -11,6 +12,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <unistd.h>
 
@@ -69,19 +71,9 @@ void toolkitMessage(QtMsgType type, const QMessageLogContext&, const QString& me
         printTo(stderr, message);
 }
 
-}  // namespace
-
-bool isRenderCommand(int argc, char** argv) { return argc > 1 && std::strcmp(argv[1], "render") == 0; }
-
-int runRenderCommand(int argc, char** argv)
+// What the command line asks for, done: the exit status.
+int renderFromArguments()
 {
-    chooseOffscreenWithoutDisplay();
-    qInstallMessageHandler(toolkitMessage);
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Glimmerset"));
-    // The same fonts as the window program, so "Tahoma" is the same font in both.
-    RegisterDesignFonts();
-
     const LanguageIndex messages = messageLanguage();
     const RenderCommandLine line = parseRenderCommandLine(QGuiApplication::arguments().mid(2), QThread::idealThreadCount());
     switch (line.action) {
@@ -134,4 +126,42 @@ int runRenderCommand(int argc, char** argv)
     const int made = runRenderBatch(requests, options.jobs, callbacks);
     progress.clear();
     return made == int(requests.size()) ? RenderAllMade : RenderSomeFailed;
+}
+
+// Every file is written and synced and every message out: the process ends
+// here, without taking the toolkit and its libraries down piece by piece (a
+// few milliseconds of a one-picture run). Sanitizer builds go the ordinary
+// way, so their leak check still runs.
+void endNowUnlessChecked(int status)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return;
+#endif
+#endif
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(status);
+}
+
+}  // namespace
+
+bool isRenderCommand(int argc, char** argv) { return argc > 1 && std::strcmp(argv[1], "render") == 0; }
+
+int runRenderCommand(int argc, char** argv)
+{
+    chooseOffscreenWithoutDisplay();
+    FontConfigWarmUp fontConfiguration;
+    qInstallMessageHandler(toolkitMessage);
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Glimmerset"));
+    fontConfiguration.wait();
+    // The same fonts as the window program, so "Tahoma" is the same font in both.
+    RegisterDesignFonts();
+
+    const int status = renderFromArguments();
+    endNowUnlessChecked(status);
+    return status;
 }
