@@ -9,6 +9,12 @@
 // Reported: the median milliseconds of each (glimmerset_ms, bare_ms), their
 // ratio (ratio) and the ratio of the best rounds (ratio_best).
 //
+// A second yardstick runs in the same rounds: the bare program that first
+// shows a splash window of the program's splash size and waits until it is on
+// the screen, as the program's start order asks (bare_splash_ms). Its ratio to
+// the bare window (splash_floor) is the least any program that starts this
+// way pays; ratio_to_bare_splash is the program's time over it.
+//
 //   startup_bench [--rounds=N] [--earlier=PATH] [Google Benchmark options]
 //
 // --earlier starts another build of the program in the same rounds (the
@@ -175,9 +181,12 @@ void BM_StartupToVisibleWindow(benchmark::State& state)
             return;
         }
 
+        std::vector<std::string> bareSplash = bare;
+        bareSplash.push_back("--splash");
+
         // Each round starts every program once, the order turned by one place
         // from round to round.
-        std::vector<std::vector<std::string>> programs{ours, bare};
+        std::vector<std::vector<std::string>> programs{ours, bare, bareSplash};
         if (!sandbox.earlier.empty())
             programs.push_back({sandbox.earlier.string()});
         std::vector<std::vector<double>> ms(programs.size());
@@ -197,15 +206,19 @@ void BM_StartupToVisibleWindow(benchmark::State& state)
         }
         const std::vector<double>& oursMs = ms[0];
         const std::vector<double>& bareMs = ms[1];
+        const std::vector<double>& bareSplashMs = ms[2];
         state.counters["glimmerset_ms"] = median(oursMs);
         state.counters["bare_ms"] = median(bareMs);
         state.counters["ratio"] = median(oursMs) / median(bareMs);
         state.counters["ratio_best"] = *std::min_element(oursMs.begin(), oursMs.end()) /
                                        *std::min_element(bareMs.begin(), bareMs.end());
-        if (programs.size() > 2) {
-            state.counters["earlier_ms"] = median(ms[2]);
-            state.counters["ratio_earlier"] = median(ms[2]) / median(bareMs);
-            state.counters["ratio_to_earlier"] = median(oursMs) / median(ms[2]);
+        state.counters["bare_splash_ms"] = median(bareSplashMs);
+        state.counters["splash_floor"] = median(bareSplashMs) / median(bareMs);
+        state.counters["ratio_to_bare_splash"] = median(oursMs) / median(bareSplashMs);
+        if (programs.size() > 3) {
+            state.counters["earlier_ms"] = median(ms[3]);
+            state.counters["ratio_earlier"] = median(ms[3]) / median(bareMs);
+            state.counters["ratio_to_earlier"] = median(oursMs) / median(ms[3]);
         }
         state.counters["width"] = mainWindow.width;
         state.counters["height"] = mainWindow.height;
