@@ -21,6 +21,8 @@ int runGlimmerset(int argc, char** argv)
     GlimmersetApplication app(argc, argv);
     QApplication::setApplicationName(ProductName);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId()));
+    // Drawn beside the font set-up, ready when the splash shows.
+    StartDrawingProgramIcon();
     RegisterDesignFonts();
     // The language and the stored window places, before any window exists.
     ReadSettings();

@@ -1,23 +1,78 @@
 #include "kit/ProgramIcon.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <future>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using Drawings = std::vector<QImage>;
+
+std::optional<std::future<Drawings>> drawing;
+std::optional<Drawings> drawn;
+
+QImage drawAt(QSvgRenderer& renderer, int side)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    if (renderer.isValid()) {
+        QPainter painter(&image);
+        renderer.render(&painter);
+    }
+    return image;
+}
+
+// One reading of the picture serves every side; none when there is no
+// picture to read, so the windows keep their own stand-in.
+Drawings drawAllSides()
+{
+    QSvgRenderer renderer(QString::fromLatin1(ProgramIconPath));
+    Drawings images;
+    if (!renderer.isValid())
+        return images;
+    for (const int side : ProgramIconSides)
+        images.push_back(drawAt(renderer, side));
+    return images;
+}
+
+const Drawings& drawings()
+{
+    if (!drawn)
+        drawn = drawing ? drawing->get() : drawAllSides();
+    drawing.reset();
+    return *drawn;
+}
+
+}  // namespace
+
+void StartDrawingProgramIcon()
+{
+    if (!drawing && !drawn)
+        drawing = std::async(std::launch::async, drawAllSides);
+}
+
+QImage DrawProgramIcon(int side)
+{
+    QSvgRenderer renderer(QString::fromLatin1(ProgramIconPath));
+    return drawAt(renderer, side);
+}
+
 QIcon ProgramIcon()
 {
-    const QString path = QString::fromLatin1(ProgramIconPath);
-    return QFile::exists(path) ? QIcon(path) : QIcon();
+    QIcon icon;
+    for (const QImage& image : drawings())
+        icon.addPixmap(QPixmap::fromImage(image));
+    return icon;
 }
 
 QPixmap ProgramIconPixmap(int side)
 {
-    QPixmap pixmap(side, side);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(QString::fromLatin1(ProgramIconPath));
-    if (renderer.isValid()) {
-        QPainter painter(&pixmap);
-        renderer.render(&painter);
-    }
-    return pixmap;
+    const Drawings& images = drawings();
+    for (const QImage& image : images)
+        if (image.width() == side)
+            return QPixmap::fromImage(image);
+    return QPixmap::fromImage(DrawProgramIcon(side));
 }

@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextDocument>
+#include <QTimer>
 
 EditCommandStates EditCommandsEnabled(const EditTargetState& target)
 {
@@ -50,7 +51,20 @@ EditCommands::EditCommands(QWidget* window)
 
     connect(qApp, &QApplication::focusChanged, this, &EditCommands::update);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &EditCommands::clipboardChanged);
-    clipboardChanged();
+    // The first look at the clipboard waits until the window has been drawn:
+    // it asks the window system and, the first time, makes the toolkit load
+    // every picture-format plug-in, work that would only hold back the first
+    // sight of the window. Until then Paste is off.
+    m_window->installEventFilter(this);
+}
+
+bool EditCommands::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_window && event->type() == QEvent::Paint) {
+        m_window->removeEventFilter(this);
+        QTimer::singleShot(0, this, &EditCommands::clipboardChanged);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void EditCommands::clipboardChanged()

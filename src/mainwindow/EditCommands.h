@@ -60,6 +60,9 @@ public:
     // Enables each command by what the target offers now.
     void update();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     EditTargetState targetState() const;
     void clipboardChanged();

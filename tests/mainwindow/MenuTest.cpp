@@ -141,6 +141,25 @@ TEST_F(MainWindowTest, EditCommandsActOnTheFocusedEditControlOnly)
     QGuiApplication::clipboard()->clear();
 }
 
+// The clipboard is first looked at once the window has been drawn; text that
+// was there before the program started is then offered to Paste.
+TEST_F(MainWindowTest, PasteOffersTextTheClipboardHeldBeforeTheWindowWasDrawn)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    window.reset();
+    window = std::make_unique<TfrmGlm>();
+    window->setCompanions(view.get(), nullptr);
+    EXPECT_FALSE(window->mnPaste->isEnabled());
+    window->show();
+    window->FormActivate();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->Memo->setFocus();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->mnPaste->isEnabled(); }, 2000));
+    QGuiApplication::clipboard()->clear();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->mnPaste->isEnabled(); }, 2000));
+}
+
 TEST_F(MainWindowTest, RussianRelabelsEverythingKeepsSelectionsAndIsWrittenToTheSettings)
 {
     QTest::keyClicks(window->Memo, QStringLiteral("text"));
