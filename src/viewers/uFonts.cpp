@@ -271,11 +271,10 @@ void TfrmFont::FormActivate()
 bool TfrmFont::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == RichEdit->viewport()) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        const bool right = (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick
-                            || event->type() == QEvent::MouseButtonRelease)
-                           && mouse->button() == Qt::RightButton;
-        if (right) {
+        const bool button = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick
+                            || event->type() == QEvent::MouseButtonRelease;
+        auto* mouse = button ? static_cast<QMouseEvent*>(event) : nullptr;
+        if (mouse && mouse->button() == Qt::RightButton) {
             // The right button does not move the caret: the popup is for the
             // line the user selected before.
             if (event->type() == QEvent::MouseButtonRelease)
