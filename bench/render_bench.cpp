@@ -1,7 +1,12 @@
 // The render command as a whole process, each figure beside its yardstick
 // measured alternately in the same run:
 // - 200 parameter files with --jobs 2 next to --jobs 1 (counter "speedup",
-//   the time with one job divided by the time with two);
+//   the time with one job divided by the time with two), in a folder on the
+//   disk (argument 0) and in one in memory, /dev/shm (argument 1). Every
+//   picture and parameter file is synced to the disk before it replaces
+//   anything; a file system commits those syncs one after the other, so on a
+//   disk they are the part two jobs cannot share. In memory a sync costs
+//   nothing and what is left is reading, drawing, encoding and writing;
 // - one small picture ("Hello, world" at 22 pt, PNG) made by
 //   "glimmerset render" next to a bare program that only draws and encodes
 //   it (counter "ratio", the command's time divided by the bare program's).
@@ -37,25 +42,30 @@ void writeParameterFile(const QString& path, const TextImageParams& params)
         file.write(parameterFileBytes(parameterFileLines(record.params, record.pictureSize, English)));
 }
 
-// Captions of three lines at 36 pt with a shadow, half PNG and half GIF.
-const QStringList& batchFiles()
+// A folder in memory, where one exists.
+QTemporaryDir& memoryFolder()
 {
-    static const QStringList files = [] {
-        QStringList names;
-        QDir().mkpath(folder().filePath(QStringLiteral("batch")));
-        for (int i = 0; i < BatchSize; ++i) {
-            TextImageParams params = initialParams();
-            params.Text = QStringLiteral("Caption number %1\r\nsecond line of it\r\nand a third").arg(i);
-            params.FontSize = 36;
-            params.ShadowSize = 3;
-            params.ShadowPos = ShadowPosition::RightBottom;
-            const QString name = folder().filePath(QStringLiteral("batch/caption%1-%2.glm").arg(i).arg(QLatin1String(i % 2 ? "PNG" : "GIF")));
-            writeParameterFile(name, params);
-            names << name;
-        }
-        return names;
-    }();
-    return files;
+    static QTemporaryDir dir(QStringLiteral("/dev/shm/glimmerset-render-bench-XXXXXX"));
+    return dir;
+}
+
+// Captions of three lines at 36 pt with a shadow, half PNG and half GIF, in
+// the folder given.
+QStringList batchFiles(const QTemporaryDir& folder)
+{
+    QStringList names;
+    QDir().mkpath(folder.filePath(QStringLiteral("batch")));
+    for (int i = 0; i < BatchSize; ++i) {
+        TextImageParams params = initialParams();
+        params.Text = QStringLiteral("Caption number %1\r\nsecond line of it\r\nand a third").arg(i);
+        params.FontSize = 36;
+        params.ShadowSize = 3;
+        params.ShadowPos = ShadowPosition::RightBottom;
+        const QString name = folder.filePath(QStringLiteral("batch/caption%1-%2.glm").arg(i).arg(QLatin1String(i % 2 ? "PNG" : "GIF")));
+        writeParameterFile(name, params);
+        names << name;
+    }
+    return names;
 }
 
 QString helloFile()
@@ -95,7 +105,12 @@ const QString BarePicture = QStringLiteral(BARE_PICTURE_EXECUTABLE);
 
 void BM_Batch200_Jobs2VsJobs1(benchmark::State& state)
 {
-    const QStringList files = batchFiles();
+    const bool inMemory = state.range(0) == 1;
+    if (inMemory && !memoryFolder().isValid()) {
+        state.SkipWithError("no folder in memory (/dev/shm)");
+        return;
+    }
+    const QStringList files = batchFiles(inMemory ? memoryFolder() : folder());
     const auto arguments = [&](int jobs) {
         return QStringList{QStringLiteral("render"), QStringLiteral("-q"), QStringLiteral("-j"), QString::number(jobs)} + files;
     };
@@ -113,6 +128,7 @@ void BM_Batch200_Jobs2VsJobs1(benchmark::State& state)
     state.counters["jobs1_ms"] = benchmark::Counter(one, benchmark::Counter::kAvgIterations);
     state.counters["jobs2_ms"] = benchmark::Counter(two, benchmark::Counter::kAvgIterations);
     state.counters["speedup"] = one / two;
+    state.SetLabel(inMemory ? "folder in memory" : "folder on the disk");
 }
 
 void BM_SmallPicture_CommandVsBare(benchmark::State& state)
@@ -136,5 +152,5 @@ void BM_SmallPicture_CommandVsBare(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_Batch200_Jobs2VsJobs1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Batch200_Jobs2VsJobs1)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SmallPicture_CommandVsBare)->Unit(benchmark::kMillisecond)->Iterations(40);
