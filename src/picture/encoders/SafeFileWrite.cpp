@@ -202,7 +202,7 @@ void removeTemporary(PendingFile& file)
 // sync a folder has nothing more to do.
 void syncFolder(const QString& path)
 {
-    const int folder = ::open(QFile::encodeName(QFileInfo(path).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0)
         return;
     ::fsync(folder);
@@ -247,8 +247,15 @@ void writeFilesSafely(const std::vector<FileToWrite>& files)
     // Every new file is in place; what the temporary names hold now are the older files.
     for (PendingFile& file : pending)
         removeTemporary(file);
-    for (const PendingFile& file : pending)
-        syncFolder(file.path);
+    // A picture and its parameter file share a folder: it is synced once.
+    QStringList folders;
+    for (const PendingFile& file : pending) {
+        const QString folder = QFileInfo(file.path).absolutePath();
+        if (!folders.contains(folder))
+            folders << folder;
+    }
+    for (const QString& folder : folders)
+        syncFolder(folder);
 }
 
 void writeFileSafely(const QString& path, const FileContentWriter& writer)
