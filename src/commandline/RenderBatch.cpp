@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <semaphore>
 
 int runRenderBatch(const std::vector<RenderRequest>& requests, int jobs, const RenderBatchCallbacks& callbacks)
 {
@@ -14,11 +15,24 @@ int runRenderBatch(const std::vector<RenderRequest>& requests, int jobs, const R
     std::condition_variable finishedOne;
     int finished = 0;
 
+    // Up to `jobs` pictures are read, drawn and encoded at a time; as many
+    // again may be waiting for the disk to take their files meanwhile, so the
+    // processors go on while a file system commits its syncs one by one.
+    const int drawing = std::max(1, jobs);
+    std::counting_semaphore<> drawingPlaces(drawing);
     QThreadPool pool;
-    pool.setMaxThreadCount(std::max(1, jobs));
+    pool.setMaxThreadCount(2 * drawing);
     for (std::size_t i = 0; i < requests.size(); ++i) {
         pool.start([&, i] {
-            RenderResult result = renderParameterFile(requests[i]);
+            PreparedRender prepared = [&] {
+                drawingPlaces.acquire();
+                const struct Leave {
+                    std::counting_semaphore<>& places;
+                    ~Leave() { places.release(); }
+                } leave{drawingPlaces};
+                return prepareRender(requests[i]);
+            }();
+            RenderResult result = writePreparedRender(std::move(prepared));
             const std::lock_guard lock(mutex);
             results[i] = std::move(result);
             ++finished;

@@ -14,5 +14,6 @@ struct RenderBatchCallbacks {
     std::function<void(int finished, int total)> progress;
 };
 
-// Runs the requests with up to `jobs` at a time. Returns how many were made.
+// Runs the requests with up to `jobs` drawn at a time (and as many more
+// being written). Returns how many were made.
 int runRenderBatch(const std::vector<RenderRequest>& requests, int jobs, const RenderBatchCallbacks& callbacks);

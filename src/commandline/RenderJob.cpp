@@ -6,12 +6,9 @@
 #include "picture/ParameterFileReader.h"
 #include "picture/PictureExport.h"
 #include "picture/RecordPicture.h"
-#include "picture/encoders/PictureEncoder.h"
-#include "picture/encoders/SafeFileWrite.h"
 
 #include <QDir>
 #include <QFontInfo>
-#include <QIODevice>
 
 #include <exception>
 
@@ -20,27 +17,22 @@ namespace {
 QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 QString number(int value) { return QString::number(value); }
 
-// Only the picture, through the same safe writing as the export.
-QString writePictureOnly(const QImage& picture, const QString& baseName, ImageFormat format)
-{
-    const QString name = exportFileNames(baseName, format).picture;
-    writeFileSafely(name, [&](QIODevice& device) { encodePicture(format, picture, device); });
-    return name;
-}
-
 }  // namespace
 
-RenderResult renderParameterFile(const RenderRequest& request)
+PreparedRender prepareRender(const RenderRequest& request)
 {
-    RenderResult result;
+    PreparedRender prepared;
+    prepared.input = shown(request.input);
+    prepared.messages = request.messages;
+    RenderResult& result = prepared.result;
     const LanguageIndex m = request.messages;
-    const QString input = shown(request.input);
+    const QString& input = prepared.input;
     const ParameterFileReading reading = readParameterFile(request.input, m);
     if (!reading.ok) {
         ParameterFileError error = reading.error;
         error.file = input;
         result.problems << error.message(m);
-        return result;
+        return prepared;
     }
 
     ParameterRecord record = reading.record;
@@ -59,7 +51,7 @@ RenderResult renderParameterFile(const RenderRequest& request)
                                                            QFontInfo(picture.look.font).family());
         if (request.strict) {
             result.problems << lt::RenderStrictRefused.in(m).arg(input);
-            return result;
+            return prepared;
         }
     }
 
@@ -72,22 +64,37 @@ RenderResult renderParameterFile(const RenderRequest& request)
     try {
         if (record.params.Text.isEmpty()) {
             result.problems << lt::RenderNoText.in(m).arg(input);
-            return result;
+            return prepared;
         }
         const QImage image = renderLabel(picture.look, picture.block, picture.size);
         if (image.isNull()) {
             result.problems << lt::RenderTooLarge.in(m).arg(input, number(picture.size.width()), number(picture.size.height()));
-            return result;
+            return prepared;
         }
-        if (request.writeParameterFile) {
-            const ExportFileNames names = exportRenderedPicture(image, record.params, base, format, reading.language);
-            result.report = lt::RenderWroteBoth.in(m).arg(input, shown(names.picture), shown(names.parameters));
-        } else {
-            result.report = lt::RenderWrote.in(m).arg(input, shown(writePictureOnly(image, base, format)));
-        }
-        result.made = true;
+        prepared.files = encodeExport(image, record.params, base, format, reading.language, request.writeParameterFile);
     } catch (const std::exception& error) {
         result.problems << lt::RenderFailed.in(m).arg(input, QString::fromUtf8(error.what()));
     }
+    return prepared;
+}
+
+RenderResult writePreparedRender(PreparedRender prepared)
+{
+    RenderResult result = std::move(prepared.result);
+    if (!prepared.files)
+        return result;
+    const LanguageIndex m = prepared.messages;
+    const EncodedExport& files = *prepared.files;
+    try {
+        writeEncodedExport(files);
+        result.report = files.withParameterFile
+            ? lt::RenderWroteBoth.in(m).arg(prepared.input, shown(files.names.picture), shown(files.names.parameters))
+            : lt::RenderWrote.in(m).arg(prepared.input, shown(files.names.picture));
+        result.made = true;
+    } catch (const std::exception& error) {
+        result.problems << lt::RenderFailed.in(m).arg(prepared.input, QString::fromUtf8(error.what()));
+    }
     return result;
 }
+
+RenderResult renderParameterFile(const RenderRequest& request) { return writePreparedRender(prepareRender(request)); }

@@ -4,6 +4,7 @@
 // Runs on any thread; it touches nothing shared.
 
 #include "localisation/LangText.h"
+#include "picture/PictureExport.h"
 #include "picture/TextImageParams.h"
 
 #include <QString>
@@ -27,4 +28,18 @@ struct RenderResult {
     QString report;        // what was written, shown unless quiet
 };
 
+// A parameter file read, drawn and encoded, nothing written yet: the
+// processor's part of the work. Without files it was refused, and the
+// result says why.
+struct PreparedRender {
+    QString input;  // as the messages show it
+    LanguageIndex messages = English;
+    RenderResult result;  // the warnings so far, or why nothing is written
+    std::optional<EncodedExport> files;
+};
+
+PreparedRender prepareRender(const RenderRequest& request);
+// The disk's part: the encoded files through the safe writing.
+RenderResult writePreparedRender(PreparedRender prepared);
+// Both, one after the other.
 RenderResult renderParameterFile(const RenderRequest& request);

@@ -4,6 +4,7 @@
 #include "picture/encoders/PictureEncoder.h"
 #include "picture/encoders/SafeFileWrite.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QIODevice>
 
@@ -24,6 +25,15 @@ void refuseUnsaveable(const TextImageParams& params, const QString& baseName)
         throw EncodeError(QStringLiteral("There is no text to save."));
     if (namesNoFile(baseName))
         throw EncodeError(QStringLiteral("\"%1\" names a folder, not a file.").arg(baseName));
+}
+
+// Writes bytes made beforehand; the device reports what went wrong.
+FileContentWriter bytesWriter(const QString& name, const QByteArray& bytes)
+{
+    return [&name, &bytes](QIODevice& device) {
+        if (device.write(bytes) != bytes.size())
+            throw EncodeError(QStringLiteral("Cannot write \"%1\": %2").arg(name, device.errorString()));
+    };
 }
 
 }  // namespace
@@ -50,11 +60,31 @@ ExportFileNames exportRenderedPicture(const QImage& picture, const TextImagePara
     // The pair is prepared whole before either file replaces an older one.
     writeFilesSafely({
         {names.picture, [&](QIODevice& device) { encodePicture(format, picture, device); }},
-        {names.parameters,
-         [&](QIODevice& device) {
-             if (device.write(parameters) != parameters.size())
-                 throw EncodeError(QStringLiteral("Cannot write \"%1\": %2").arg(names.parameters, device.errorString()));
-         }},
+        {names.parameters, bytesWriter(names.parameters, parameters)},
     });
     return names;
+}
+
+EncodedExport encodeExport(const QImage& picture, const TextImageParams& params, const QString& baseName,
+                           ImageFormat format, LanguageIndex language, bool withParameterFile)
+{
+    EncodedExport encoded;
+    encoded.withParameterFile = withParameterFile;
+    if (withParameterFile) {
+        refuseUnsaveable(params, baseName);
+        encoded.parameters = parameterFileBytes(parameterFileLines(params, picture.size(), language));
+    }
+    encoded.names = exportFileNames(baseName, format);
+    QBuffer buffer(&encoded.picture);
+    buffer.open(QIODevice::WriteOnly);
+    encodePicture(format, picture, buffer);
+    return encoded;
+}
+
+void writeEncodedExport(const EncodedExport& encoded)
+{
+    std::vector<FileToWrite> files{{encoded.names.picture, bytesWriter(encoded.names.picture, encoded.picture)}};
+    if (encoded.withParameterFile)
+        files.push_back({encoded.names.parameters, bytesWriter(encoded.names.parameters, encoded.parameters)});
+    writeFilesSafely(files);
 }

@@ -18,3 +18,20 @@ ExportFileNames exportPicture(const PreviewLabel& label, const TextImageParams& 
 // one way to write a picture with its parameter file.
 ExportFileNames exportRenderedPicture(const QImage& picture, const TextImageParams& params, const QString& baseName,
                                       ImageFormat format, LanguageIndex language);
+
+// A picture and its parameter file encoded in memory, not yet written: for a
+// batch that draws and encodes the next pictures while the disk takes these.
+struct EncodedExport {
+    ExportFileNames names;
+    QByteArray picture;
+    QByteArray parameters;
+    bool withParameterFile = true;
+};
+
+// Encodes what exportRenderedPicture writes, byte for byte the same files;
+// without the parameter file only the picture. Raises EncodeError as that does.
+EncodedExport encodeExport(const QImage& picture, const TextImageParams& params, const QString& baseName,
+                           ImageFormat format, LanguageIndex language, bool withParameterFile = true);
+
+// Writes an encoded export through the same safe writing, the pair as a pair.
+void writeEncodedExport(const EncodedExport& encoded);
