@@ -17,6 +17,16 @@ namespace {
 QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 QString number(int value) { return QString::number(value); }
 
+// A picture larger than this goes to the disk while it is encoded rather
+// than waiting in memory, where a BMP would hold it a second time.
+constexpr qsizetype LargestPictureHeldBytes = 32 * 1024 * 1024;
+
+QString wroteReport(LanguageIndex m, const QString& input, const ExportFileNames& names, bool withParameterFile)
+{
+    return withParameterFile ? lt::RenderWroteBoth.in(m).arg(input, shown(names.picture), shown(names.parameters))
+                             : lt::RenderWrote.in(m).arg(input, shown(names.picture));
+}
+
 }  // namespace
 
 PreparedRender prepareRender(const RenderRequest& request)
@@ -71,7 +81,15 @@ PreparedRender prepareRender(const RenderRequest& request)
             result.problems << lt::RenderTooLarge.in(m).arg(input, number(picture.size.width()), number(picture.size.height()));
             return prepared;
         }
-        prepared.files = encodeExport(image, record.params, base, format, reading.language, request.writeParameterFile);
+        if (image.sizeInBytes() <= LargestPictureHeldBytes) {
+            prepared.files = encodeExport(image, record.params, base, format, reading.language, request.writeParameterFile);
+        } else {
+            const ExportFileNames names = request.writeParameterFile
+                ? exportRenderedPicture(image, record.params, base, format, reading.language)
+                : exportPictureOnly(image, base, format);
+            result.report = wroteReport(m, input, names, request.writeParameterFile);
+            result.made = true;
+        }
     } catch (const std::exception& error) {
         result.problems << lt::RenderFailed.in(m).arg(input, QString::fromUtf8(error.what()));
     }
@@ -87,9 +105,7 @@ RenderResult writePreparedRender(PreparedRender prepared)
     const EncodedExport& files = *prepared.files;
     try {
         writeEncodedExport(files);
-        result.report = files.withParameterFile
-            ? lt::RenderWroteBoth.in(m).arg(prepared.input, shown(files.names.picture), shown(files.names.parameters))
-            : lt::RenderWrote.in(m).arg(prepared.input, shown(files.names.picture));
+        result.report = wroteReport(m, prepared.input, files.names, files.withParameterFile);
         result.made = true;
     } catch (const std::exception& error) {
         result.problems << lt::RenderFailed.in(m).arg(prepared.input, QString::fromUtf8(error.what()));

@@ -30,7 +30,7 @@ struct RenderResult {
 
 // A parameter file read, drawn and encoded, nothing written yet: the
 // processor's part of the work. Without files it was refused, and the
-// result says why.
+// result says why, or (a very large picture) it is already written.
 struct PreparedRender {
     QString input;  // as the messages show it
     LanguageIndex messages = English;

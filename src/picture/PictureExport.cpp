@@ -65,6 +65,13 @@ ExportFileNames exportRenderedPicture(const QImage& picture, const TextImagePara
     return names;
 }
 
+ExportFileNames exportPictureOnly(const QImage& picture, const QString& baseName, ImageFormat format)
+{
+    const ExportFileNames names = exportFileNames(baseName, format);
+    writeFileSafely(names.picture, [&](QIODevice& device) { encodePicture(format, picture, device); });
+    return names;
+}
+
 EncodedExport encodeExport(const QImage& picture, const TextImageParams& params, const QString& baseName,
                            ImageFormat format, LanguageIndex language, bool withParameterFile)
 {

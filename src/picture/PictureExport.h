@@ -19,6 +19,9 @@ ExportFileNames exportPicture(const PreviewLabel& label, const TextImageParams& 
 ExportFileNames exportRenderedPicture(const QImage& picture, const TextImageParams& params, const QString& baseName,
                                       ImageFormat format, LanguageIndex language);
 
+// Only the picture, encoded straight into the file through the same safe writing.
+ExportFileNames exportPictureOnly(const QImage& picture, const QString& baseName, ImageFormat format);
+
 // A picture and its parameter file encoded in memory, not yet written: for a
 // batch that draws and encodes the next pictures while the disk takes these.
 struct EncodedExport {

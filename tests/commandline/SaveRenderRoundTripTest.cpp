@@ -26,6 +26,7 @@ struct SaveCase {
     TextImageParams params;
     LanguageIndex language = English;
     bool positionChangedAfterSizing = false;  // sized with one shadow position, drawn with another
+    qsizetype atLeastBytes = 0;               // the picture's pixels take at least this much memory
 };
 
 TextImageParams params(const char* text)
@@ -79,6 +80,12 @@ std::vector<SaveCase> saveCases()
     SaveCase tiny{"size 0", params("zero"), English, false};
     tiny.params.FontSize = 0;
     cases.push_back(tiny);
+    // Over 32 MiB of pixels: render writes it while encoding instead of holding it.
+    const QString wide = QStringLiteral("Sixty characters of text in one line at the largest size ok");
+    SaveCase large{"larger than a job holds in memory", params(""), English, false, qsizetype(40) << 20};
+    large.params.Text = QStringList(5, wide).join(QStringLiteral("\r\n"));
+    large.params.FontSize = 255;
+    cases.push_back(large);
     return cases;
 }
 
@@ -119,6 +126,7 @@ TEST(SaveRenderRoundTrip, RenderOfTheWrittenFileIsTheSavedPictureByteForByte)
             setCurrentLanguage(c.language);
             TfrmView view;
             showInView(view, c);
+            ASSERT_GE(qsizetype(view.lblViewing.width()) * view.lblViewing.height() * 4, c.atLeastBytes);
             const ExportFileNames savedNames = view.exportPicture(c.params, saved, format.format);
             setCurrentLanguage(English);
 
