@@ -24,14 +24,9 @@ int runRenderBatch(const std::vector<RenderRequest>& requests, int jobs, const R
     pool.setMaxThreadCount(2 * drawing);
     for (std::size_t i = 0; i < requests.size(); ++i) {
         pool.start([&, i] {
-            PreparedRender prepared = [&] {
-                drawingPlaces.acquire();
-                const struct Leave {
-                    std::counting_semaphore<>& places;
-                    ~Leave() { places.release(); }
-                } leave{drawingPlaces};
-                return prepareRender(requests[i]);
-            }();
+            drawingPlaces.acquire();
+            PreparedRender prepared = prepareRender(requests[i]);
+            drawingPlaces.release();
             RenderResult result = writePreparedRender(std::move(prepared));
             const std::lock_guard lock(mutex);
             results[i] = std::move(result);
