@@ -2,7 +2,9 @@
 
 #include "picture/LinePieces.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
 #include <QTextOption>
@@ -108,6 +110,23 @@ std::shared_ptr<QTextLayout> layOutPiece(const QString& characters, const std::v
     return layout;
 }
 
+// Text whose glyphs are taller than this many pixels is drawn as outlines by
+// the toolkit rather than from its cache of rasterised glyphs.
+constexpr int LargestCachedGlyphPixels = 64;
+
+// The distinct font faces a laid-out piece takes its glyphs from (the font and
+// any fallback font drawing characters it lacks).
+std::vector<QRawFont> facesOf(const QTextLayout& layout)
+{
+    std::vector<QRawFont> faces;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont face = run.rawFont();
+        if (face.isValid() && std::find(faces.begin(), faces.end(), face) == faces.end())
+            faces.push_back(face);
+    }
+    return faces;
+}
+
 // What identifies a piece: its characters and which of them are underlined.
 QString pieceKey(const QString& characters, const std::vector<int>& underlined)
 {
@@ -124,6 +143,9 @@ TextBlock::TextBlock(const QString& text, const QFont& font, const TextBlock* pr
 {
     const QFontMetrics metrics(font);
     m_lineHeight = metrics.height();
+
+    // Half the size is enough margin for a painter that scales the picture up.
+    const bool outlines = QFontInfo(font).pixelSize() > LargestCachedGlyphPixels / 2;
 
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
@@ -155,6 +177,8 @@ TextBlock::TextBlock(const QString& text, const QFont& font, const TextBlock* pr
             // a line cannot become a picture, but its true width must still show.
             if (qint64(line.display.size()) * metrics.maxWidth() > FixedPointSafeWidth)
                 laidOut.width = int(std::min<qint64>(chunkedWidth(line.display, metrics, tabStop), INT_MAX / 2));
+            if (outlines)
+                piece.faces = facesOf(*piece.layout);
             laidOut.pieces.push_back(std::move(piece));
         } else {
             qreal x = 0;
@@ -174,8 +198,11 @@ TextBlock::TextBlock(const QString& text, const QFont& font, const TextBlock* pr
                 if (const auto found = earlier.constFind(piece.key); found != earlier.constEnd()) {
                     piece.layout = found->layout;
                     piece.width = found->width;
+                    piece.faces = found->faces;
                 } else {
                     piece.layout = layOutPiece(characters, underlined, font, option, &piece.width);
+                    if (outlines)
+                        piece.faces = facesOf(*piece.layout);
                     ++m_piecesLaidOut;
                 }
                 x += piece.width;
@@ -185,6 +212,12 @@ TextBlock::TextBlock(const QString& text, const QFont& font, const TextBlock* pr
         }
         m_lines.push_back(std::move(laidOut));
     }
+
+    for (const Line& line : m_lines)
+        for (const Piece& piece : line.pieces)
+            for (const QRawFont& face : piece.faces)
+                if (std::find(m_outlineFaces.begin(), m_outlineFaces.end(), face) == m_outlineFaces.end())
+                    m_outlineFaces.push_back(face);
 
     if (drawsNothing && lines.size() == 1) {
         // Nothing to draw on a single line: the label keeps the size of one
@@ -200,8 +233,25 @@ TextBlock::TextBlock(const QString& text, const QFont& font, const TextBlock* pr
     m_extent = QSize(widest, m_lineHeight * int(m_lines.size()));
 }
 
+void TextBlock::freshenOutlineFaces() const
+{
+    // The toolkit's FreeType engines share one face per font file within a
+    // thread. Rasterising a glyph for the cache at a fraction of a pixel
+    // leaves that sub-pixel shift set on the face, and glyphs later loaded
+    // as outlines (large text) take the stray shift with them: the same
+    // picture then came out with other edge pixels depending on what small
+    // text the thread had drawn before. A new engine on a face sets the
+    // face's transform afresh, so one is made, and dropped, for every face
+    // right before the outlines are drawn.
+    for (const QRawFont& face : m_outlineFaces) {
+        QRawFont fresh = face;
+        fresh.setPixelSize(face.pixelSize() + 1);
+    }
+}
+
 void TextBlock::draw(QPainter& painter, int left, int right, int top, int alignment) const
 {
+    freshenOutlineFaces();
     const QRect clip = painter.clipBoundingRect().toAlignedRect();
     const bool clipped = painter.hasClipping();
     int y = top;

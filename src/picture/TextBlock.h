@@ -5,6 +5,7 @@
 // at the font's line height.
 
 #include <QFont>
+#include <QRawFont>
 #include <QSize>
 #include <QString>
 #include <QTextLayout>
@@ -56,12 +57,20 @@ private:
         QString key;     // its characters and underlines, to find it again
         qreal x = 0;     // where it starts in its line
         qreal width = 0;
+        // The font faces its glyphs come from, kept only when the font is
+        // drawn as outlines (see freshenOutlineFaces).
+        std::vector<QRawFont> faces;
     };
     struct Line {
         std::vector<Piece> pieces;
         int width = 0;
     };
+    // Puts the faces of the glyphs drawn as outlines back into a known state
+    // before drawing; see the definition for why.
+    void freshenOutlineFaces() const;
+
     std::vector<Line> m_lines;
+    std::vector<QRawFont> m_outlineFaces;
     QSize m_extent;
     int m_lineHeight = 0;
     int m_piecesLaidOut = 0;

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -62,6 +63,11 @@ protected:
         record.params.Text = QString::fromUtf8(text);
         if (size.isEmpty())
             record.pictureSize = recordPicture(record, screenDotsPerInch(), true).size;
+        return parameterFileBytes(parameterFileLines(record.params, record.pictureSize, language));
+    }
+    static QByteArray parameterFile(const TextImageParams& params, LanguageIndex language = English)
+    {
+        const ParameterRecord record{params, recordPicture({params, {}}, screenDotsPerInch(), true).size};
         return parameterFileBytes(parameterFileLines(record.params, record.pictureSize, language));
     }
     QStringList files() const { return QDir(dir.path()).entryList(QDir::Files, QDir::Name); }
@@ -209,4 +215,54 @@ TEST_F(RenderCommand, RussianLocaleGivesRussianMessages)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("empty.glm:1: файл пуст"))) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral("Привет-GIF.glm: записаны Привет.gif и Привет-GIF.glm"))) << run.err.toStdString();
+}
+
+// Pictures of identical parameters are identical whatever the same process drew
+// before: a batch mixing large bold shadowed captions with small plain ones of
+// other texts, with one and two jobs, against each file rendered alone in a
+// fresh process.
+TEST_F(RenderCommand, SameParametersGiveTheSameBytesWhateverWasDrawnBefore)
+{
+    TextImageParams large = initialParams();
+    large.FontName = QStringLiteral("Tahoma");
+    large.FontSize = 60;
+    large.FontStyle = FontStyleBits::Bold;
+    large.Alignment = TextAlignment::Center;
+    large.ShadowSize = 3;
+    large.ShadowPos = ShadowPosition::RightBottom;
+    large.ShadowColor = 0x808000;
+    large.Text = QStringLiteral("Same text everywhere\r\nagain");
+    const QStringList quiet{QStringLiteral("-q"), QStringLiteral("--no-parameter-file")};
+
+    constexpr int Pairs = 8;
+    QStringList inputs;
+    QMap<QString, QByteArray> alone;
+    for (int i = 0; i < Pairs; ++i) {
+        TextImageParams small = initialParams();
+        small.FontName = QStringLiteral("Tahoma");
+        small.Text = QStringLiteral("Caption %1: %2").arg(i).arg(QStringLiteral("the quick brown fox jumps over a lazy dog").mid(i * 4));
+        const QString bmp = QStringLiteral("f%1-BMP.glm").arg(i);
+        const QString gif = QStringLiteral("f%1-GIF.glm").arg(i);
+        put(bmp, parameterFile(large));
+        put(gif, parameterFile(small));
+        inputs << bmp << gif;
+        for (const QString& picture : {QStringLiteral("f%1.bmp").arg(i), QStringLiteral("f%1.gif").arg(i)}) {
+            const QString input = picture.endsWith(QLatin1String("bmp")) ? bmp : gif;
+            if (i > 0 && input == bmp) {
+                alone[picture] = alone[QStringLiteral("f0.bmp")];
+                continue;
+            }
+            ASSERT_EQ(render(quiet + QStringList{input}).exitCode, 0);
+            alone[picture] = contents(picture);
+            ASSERT_FALSE(alone[picture].isEmpty());
+            QFile::remove(path(picture));
+        }
+    }
+
+    for (const char* jobs : {"1", "2"}) {
+        const Outcome run = render(quiet + QStringList{QStringLiteral("-j"), QLatin1String(jobs)} + inputs);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        for (auto picture = alone.cbegin(); picture != alone.cend(); ++picture)
+            EXPECT_TRUE(contents(picture.key()) == picture.value()) << picture.key().toStdString() << " with -j " << jobs;
+    }
 }

@@ -325,3 +325,24 @@ TEST(Picture, LongAndOddTextsStayWithinLimits)
     EXPECT_GT(label.width(), 2);
     EXPECT_FALSE(label.toImage().isNull());
 }
+
+// A large picture must not depend on what smaller text was drawn before it in
+// the same thread: the toolkit's glyph cache used to leave a sub-pixel shift
+// on the font face that its outline drawing then took over. The design font
+// (whose glyphs the toolkit places at fractions of a pixel) shows it.
+TEST(Picture, LargeTextIsTheSameWhateverSmallTextWasDrawnBefore)
+{
+    LabelLook large = plainLook(QStringLiteral("Same text everywhere\r\nsecond line"), 80);
+    large.font.setFamily(QStringLiteral("Tahoma"));
+    large.shadowSize = 3;
+    large.alignment = TextAlignment::Center;
+    const QImage first = render(large);
+    ASSERT_FALSE(first.isNull());
+
+    for (int pixels : {22, 40, 13}) {
+        LabelLook small = plainLook(QStringLiteral("Same text everywhere, a little smaller"), pixels);
+        small.font.setFamily(QStringLiteral("Tahoma"));
+        ASSERT_FALSE(render(small).isNull());
+        EXPECT_TRUE(render(large) == first) << "after text of " << pixels << " pixels";
+    }
+}
