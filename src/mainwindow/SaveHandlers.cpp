@@ -4,6 +4,7 @@
 
 #include "app/GlimmersetApplication.h"
 #include "kit/VornMessages.h"
+#include "picture/OpenCommand.h"
 #include "localisation/VornLanguageEx.h"
 #include "picture/SaveCommand.h"
 #include "picture/uViewing.h"
@@ -36,6 +37,7 @@ TfrmGlm::SaveOutcome TfrmGlm::runSaveFlow()
     if (!saved)
         return SaveOutcome::Cancelled;
     mnSave->setEnabled(false);
+    m_open->offerFile(m_save->lastParameterFile());
     Memo->setFocus();
     return SaveOutcome::Saved;
 }

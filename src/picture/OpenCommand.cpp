@@ -5,6 +5,8 @@
 #include "localisation/VornLanguageEx.h"
 #include "viewers/uTexting.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileDialog>
 
 void prepareOpenDialog(QFileDialog& dialog)
@@ -48,11 +50,24 @@ QFileDialog& OpenCommand::dialog()
     return *m_dialog;
 }
 
+void OpenCommand::offerFile(const QString& path)
+{
+    if (!path.isEmpty())
+        dialog().selectFile(path);
+}
+
 QString OpenCommand::runDialog()
 {
     QFileDialog& open = dialog();
     setOpenDialogRunTexts(open);
-    if (open.exec() != QDialog::Accepted || open.selectedFiles().isEmpty())
+    const bool accepted = open.exec() == QDialog::Accepted;
+    // A name typed until its completion list showed and taken with Enter
+    // leaves that list on the screen; it would go on taking the keys for the
+    // hidden dialog, and an Esc meant for it would reach the main window.
+    for (QCompleter* completer : open.findChildren<QCompleter*>())
+        if (QAbstractItemView* list = completer->popup(); list && list->isVisible())
+            list->hide();
+    if (!accepted || open.selectedFiles().isEmpty())
         return {};
     const QString chosen = open.selectedFiles().constFirst();
     // The next run opens in the same folder with this file offered.

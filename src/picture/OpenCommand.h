@@ -33,6 +33,10 @@ public:
 
     QFileDialog& dialog();
 
+    // The next run opens in this file's folder with the file offered: the
+    // parameter file a save just wrote is the one a user looks for next.
+    void offerFile(const QString& path);
+
     // Runs the flow. True when a file was chosen and is shown in the viewer;
     // false when the user cancelled (nothing changes). A file that cannot be
     // read raises an error and the viewer keeps what it showed.

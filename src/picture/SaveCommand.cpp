@@ -55,6 +55,6 @@ bool SaveCommand::run(TfrmView& view, const TextImageParams& params)
     }
 
     const std::unique_ptr<SaveProgress> progress = m_steps.showProgress();
-    view.exportPicture(params, baseName, m_format);
+    m_lastParameterFile = view.exportPicture(params, baseName, m_format).parameters;
     return true;
 }

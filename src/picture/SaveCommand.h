@@ -43,6 +43,8 @@ public:
 
     // The picture type, kept for the run; the next save dialog opens on it.
     ImageFormat format() const { return m_format; }
+    // The parameter file the last completed save wrote; empty before one.
+    const QString& lastParameterFile() const { return m_lastParameterFile; }
 
     // Runs the flow. Returns true when the picture and its parameter file were
     // written, false when the user cancelled. Export errors pass on to the
@@ -52,4 +54,5 @@ public:
 private:
     SaveSteps m_steps;
     ImageFormat m_format = InitialImageFormat;
+    QString m_lastParameterFile;
 };

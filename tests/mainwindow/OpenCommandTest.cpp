@@ -11,17 +11,21 @@
 #include "localisation/CodePage1251.h"
 #include "picture/OpenCommand.h"
 #include "picture/ParameterFile.h"
+#include "picture/SaveCommand.h"
 #include "support/DocumentLines.h"
 #include "support/ReportedErrors.h"
 #include "viewers/uTexting.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QCompleter>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace {
@@ -216,6 +220,86 @@ TEST_F(OpenCommandTest, TheOpenDialogSpeaksBothLanguagesAndOffersTheFileChosenLa
     EXPECT_FALSE(open.run(viewer));
     EXPECT_FALSE(viewer.isVisible());
     EXPECT_EQ(viewer.path(), file);
+}
+
+}  // namespace
+
+namespace {
+
+// A name taken from the dialog's completion list with Enter opens the file,
+// and nothing of the dialog stays: the list is gone and the memo has the keys.
+TEST_F(OpenCommandTest, EnterInTheCompletionListOpensTheFileAndLeavesNothingOfTheDialog)
+{
+    const QString file = helloFile(English);
+    helloFile(English, "Help-PNG.glm");
+    window->setOpenChooser({});  // the program's own dialog
+    window->openCommand().dialog().setDirectory(dir.path());
+    QAbstractItemView* list = nullptr;
+    whenOpenDialogShows([&](QFileDialog& dialog) {
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        ASSERT_NE(name->completer(), nullptr);
+        const auto closeOnFailure = qScopeGuard([&] {
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("Hell"));
+        list = name->completer()->popup();
+        // The folder is read in the background: type the last letter again
+        // until the list has what to offer.
+        for (int tries = 0; tries < 50 && !list->isVisible(); ++tries) {
+            QTest::qWait(100);
+            QTest::keyClick(name, Qt::Key_Backspace);
+            QTest::keyClick(name, Qt::Key_L);
+        }
+        ASSERT_TRUE(list->isVisible()) << "no completion list";
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        if (dialog.isVisible())
+            QTest::keyClick(name, Qt::Key_Return);
+    });
+    window->mnOpenClick();
+    EXPECT_EQ(viewer.path(), file);
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->Memo->hasFocus(); }, 2000));
+    QTest::keyClicks(window->Memo, QStringLiteral("x"));
+    EXPECT_EQ(window->Memo->toPlainText(), QStringLiteral("x"));
+}
+
+// After a save, Open starts in the folder of the parameter file just written,
+// with that file offered.
+TEST_F(OpenCommandTest, OpenOffersTheParameterFileOfTheLastSave)
+{
+    QTemporaryDir saveFolder;
+    ASSERT_TRUE(saveFolder.isValid());
+    SaveSteps steps;
+    steps.chooseFile = [&](ImageFormat& format) {
+        format = ImageFormat::Png;
+        return saveFolder.filePath(QStringLiteral("Welcome"));
+    };
+    steps.askExisting = [](const QString&) { return FileExistsResult::Replace; };
+    steps.showProgress = [] { return std::unique_ptr<SaveProgress>(); };
+    window->setSaveSteps(steps);
+    window->setOpenChooser({});  // the program's own dialog
+    QTest::keyClicks(window->Memo, QStringLiteral("Welcome"));
+    window->mnSaveClick();
+    ASSERT_TRUE(QFile::exists(saveFolder.filePath(QStringLiteral("Welcome-PNG.glm"))));
+
+    whenOpenDialogShows([&](QFileDialog& dialog) {
+        const auto closeOnFailure = qScopeGuard([&] {
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+        EXPECT_EQ(dialog.directory().absolutePath(), QDir(saveFolder.path()).absolutePath());
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text(), QStringLiteral("Welcome-PNG.glm"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    window->mnOpenClick();
+    EXPECT_EQ(viewer.path(), saveFolder.filePath(QStringLiteral("Welcome-PNG.glm")));
 }
 
 }  // namespace
