@@ -1,5 +1,7 @@
 #include "mainwindow/EditCommands.h"
 
+#include "mainwindow/PastedText.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -70,7 +72,8 @@ bool EditCommands::eventFilter(QObject* watched, QEvent* event)
 void EditCommands::clipboardChanged()
 {
     const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
-    m_clipboardHasText = clipboard && clipboard->hasText() && !clipboard->text().isEmpty();
+    // Paste is offered exactly when it would insert something.
+    m_clipboardHasText = !pastedText(clipboard).isEmpty();
     update();
 }
 

@@ -18,6 +18,7 @@
 #include "mainwindow/FontNameBox.h"
 #include "mainwindow/GroupPanel.h"
 #include "mainwindow/HintRelay.h"
+#include "mainwindow/MemoEdit.h"
 #include "mainwindow/ShadowControls.h"
 #include "mainwindow/SizeEdit.h"
 #include "picture/LabelLook.h"
@@ -193,7 +194,7 @@ void TfrmGlm::buildControls()
     menuLine->setFrameStyle(QFrame::HLine | QFrame::Raised);
     menuLine->setGeometry(0, 0, DesignClientSize.width(), 1);
 
-    Memo = new QPlainTextEdit(pnlMain);
+    Memo = new MemoEdit(pnlMain);
     Memo->setObjectName(QStringLiteral("Memo"));
     Memo->setAccessibleName(QStringLiteral("Memo"));
     Memo->setGeometry(MemoPlace);

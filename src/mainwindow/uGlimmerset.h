@@ -60,6 +60,7 @@ public:
 
     // The control tree.
     QWidget* pnlMain = nullptr;
+    // A MemoEdit: what is pasted or dropped into it arrives as plain text.
     QPlainTextEdit* Memo = nullptr;
     GroupPanel* grbText = nullptr;
     FontControls* font = nullptr;
