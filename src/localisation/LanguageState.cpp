@@ -1,5 +1,7 @@
 #include "localisation/LanguageState.h"
 
+#include "localisation/ToolkitTranslations.h"
+
 #include <QLocale>
 #include <QStringList>
 
@@ -18,7 +20,11 @@ LanguageIndex CurrentLanguage() { return currentLanguage; }
 void setCurrentLanguage(LanguageIndex language) { currentLanguage = language == Russian ? Russian : English; }
 
 LanguageIndex DialogLanguage() { return dialogLanguage; }
-void setDialogLanguage(LanguageIndex language) { dialogLanguage = language == Russian ? Russian : English; }
+void setDialogLanguage(LanguageIndex language)
+{
+    dialogLanguage = language == Russian ? Russian : English;
+    applyToolkitTranslations(dialogLanguage);
+}
 
 QString LangText::operator()() const { return in(currentLanguage); }
 

@@ -20,6 +20,13 @@ QFont PrinterFontFor(const QFont& screenFont);
 // not be opened, could not start a new page or could not finish the job.
 bool PrintTextLines(const QStringList& lines, const QFont& screenFont, QPrinter& printer);
 
+// Prints the lines into a PDF file the way the printer lays them out, made
+// whole in memory first and then written with the program's safe writing: a
+// full disk or a target that is no file is an error, never a cut-off file.
+// Returns an empty text, or what went wrong.
+QString PrintTextLinesToPdf(const QStringList& lines, const QFont& screenFont, const QPrinter& printer);
+
 // Prints the memo's lines on the printer chosen in the print dialog. An
-// output error shows "Error printing text" over the window; there is no retry.
+// output error shows "Error printing text" over the window and goes to the
+// error log; there is no retry.
 void PrintMemoText(QWidget* window, const QPlainTextEdit& memo, QPrinter& printer);

@@ -4,6 +4,7 @@
 
 #include "localisation/CommonDialogs.h"
 #include "localisation/LanguageState.h"
+#include "localisation/ToolkitTranslations.h"
 #include "mainwindow/ColorDialogRun.h"
 
 #include <QAbstractButton>
@@ -11,6 +12,11 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTreeView>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPrintDialog>
@@ -202,3 +208,46 @@ TEST_F(CommonDialogs, PrintDialogInBothLanguagesNewerTexts)
 }  // namespace
 
 #include "CommonDialogsTest.moc"
+
+namespace {
+
+// The toolkit's own texts follow the dialog language, switched at run time:
+// a file dialog's column header, a colour dialog's "Basic colors" label and a
+// message box button.
+TEST_F(CommonDialogs, ToolkitTextsFollowTheDialogLanguage)
+{
+    if (!QFile::exists(QDir(toolkitTranslationsFolder()).filePath(QStringLiteral("qtbase_ru.qm"))))
+        GTEST_SKIP() << "the toolkit's Russian translation (qt6-translations-l10n) is not installed";
+
+    const auto texts = [] {
+        QFileDialog files;
+        files.setOption(QFileDialog::DontUseNativeDialog, true);
+        auto* list = files.findChild<QTreeView*>();
+        QColorDialog colours;
+        colours.setOption(QColorDialog::DontUseNativeDialog, true);
+        QStringList labels;
+        for (QLabel* label : colours.findChildren<QLabel*>())
+            labels << label->text();
+        QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
+        return QStringList{list ? list->model()->headerData(0, Qt::Horizontal).toString() : QString(),
+                           labels.filter(QStringLiteral("&")).join(QChar(u'|')),
+                           box.button(QMessageBox::Yes)->text()};
+    };
+
+    setDialogLanguage(English);
+    const QStringList english = texts();
+    EXPECT_EQ(english[0], QStringLiteral("Name"));
+    EXPECT_TRUE(english[1].contains(QStringLiteral("&Basic colors"))) << english[1].toStdString();
+    EXPECT_EQ(english[2], QStringLiteral("&Yes"));
+
+    setDialogLanguage(Russian);
+    const QStringList russian = texts();
+    EXPECT_EQ(russian[0], QStringLiteral("Имя"));
+    EXPECT_FALSE(russian[1].contains(QStringLiteral("Basic colors"))) << russian[1].toStdString();
+    EXPECT_EQ(russian[2], QStringLiteral("&Да"));
+
+    setDialogLanguage(English);
+    EXPECT_EQ(texts(), english);
+}
+
+}  // namespace

@@ -4,6 +4,8 @@
 
 #include "kit/VornMessageText.h"
 #include "support/MessageBoxDriver.h"
+#include "support/ReportedErrors.h"
+#include "support/SmallDisk.h"
 #include "viewers/MemoPrinting.h"
 #include "viewers/uTexting.h"
 
@@ -134,6 +136,54 @@ TEST_F(Printing, APrinterThatCannotWriteShowsTheErrorAndNothingElse)
     pdfPrinter(printer, dir.filePath(QStringLiteral("good.pdf")));
     PrintMemoText(nullptr, memo, printer);
     EXPECT_TRUE(pdfText(dir.filePath(QStringLiteral("good.pdf"))).contains(QStringLiteral("two")));
+}
+
+// A PDF the disk cannot take whole, or a target that is no file, is an error
+// shown once and logged; no cut-off PDF is left, an older one is kept.
+TEST_F(Printing, APdfThatCannotBeWrittenWholeIsReportedLoggedAndNotLeft)
+{
+    SmallDisk disk(256);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.whyNot().toStdString();
+    QStringList lines;
+    for (int i = 0; i < 4000; ++i)
+        lines << QStringLiteral("Line %1 of a long parameter file with some text on it").arg(i);
+    QPlainTextEdit memo;
+    memo.setPlainText(lines.join(QChar(u'\n')));
+
+    struct Case {
+        QString target;
+        QByteArray before;  // what the target held; empty: nothing
+    };
+    const QByteArray older = "%PDF-1.4 an older print\n%%EOF\n";
+    ASSERT_TRUE(disk.fillLeaving(64 * 1024));
+    QFile kept(disk.filePath(QStringLiteral("kept.pdf")));
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly) && kept.write(older) == older.size());
+    kept.close();
+    for (const Case& c : {Case{disk.filePath(QStringLiteral("new.pdf")), {}}, Case{kept.fileName(), older},
+                          Case{QStringLiteral("/dev/full"), {}}}) {
+        SCOPED_TRACE(c.target.toStdString());
+        ReportedErrors errors;
+        QPrinter printer;
+        pdfPrinter(printer, c.target);
+        QStringList shown;
+        onNextMessageBox([&](TfrmVornMsg& box) {
+            shown << box.lblTitle->text();
+            EXPECT_EQ(box.kind(), int(MessageError));
+            clickBoxButton(box, "btnClose");
+        });
+        PrintMemoText(nullptr, memo, printer);
+        EXPECT_EQ(shown, QStringList{QStringLiteral("Error printing text")});
+        EXPECT_TRUE(errors.log().contains("Error printing text")) << errors.log().toStdString();
+        if (c.target.startsWith(disk.path())) {
+            QFile after(c.target);
+            if (c.before.isEmpty())
+                EXPECT_FALSE(after.exists());
+            else
+                EXPECT_TRUE(after.open(QIODevice::ReadOnly) && after.readAll() == c.before);
+            EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "only the filler and kept.pdf";
+        }
+    }
 }
 
 }  // namespace
