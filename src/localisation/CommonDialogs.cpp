@@ -27,8 +27,19 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && watched == parent())
+        if (watched != parent())
+            return QObject::eventFilter(watched, event);
+        if (event->type() == QEvent::Show)
             m_onShow();
+        // The toolkit puts its own translations back on a language change:
+        // the dialog and its controls take it first, then the program's
+        // texts go on again.
+        if (event->type() == QEvent::LanguageChange) {
+            watched->event(event);
+            if (static_cast<QWidget*>(watched)->isVisible())
+                m_onShow();
+            return true;
+        }
         return QObject::eventFilter(watched, event);
     }
 
