@@ -3,6 +3,7 @@
 #include "kit/VornUnitEx.h"
 #include "localisation/LanguageState.h"
 
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -206,7 +207,10 @@ void LocalizeFileDialog(QFileDialog& dialog, int kind)
             if (QPushButton* help = box ? box->button(QDialogButtonBox::Help) : nullptr)
                 help->setText(shown);
             break;
-        case FileDialogControl::ReadOnly: break;
+        case FileDialogControl::ReadOnly:
+            if (auto* readOnly = dialog.findChild<QCheckBox*>(QString::fromLatin1(ReadOnlyCheckBoxName)))
+                readOnly->setText(shown);
+            break;
         case FileDialogControl::FileType: dialog.setLabelText(QFileDialog::FileType, shown); break;
         case FileDialogControl::FileName: dialog.setLabelText(QFileDialog::FileName, shown); break;
         case FileDialogControl::Folder: dialog.setLabelText(QFileDialog::LookIn, shown); break;

@@ -12,9 +12,13 @@ class QFileDialog;
 class QPrintDialog;
 class QPushButton;
 
+// The object name of the "Open as read-only" box the program adds to a file
+// dialog (the toolkit's own dialog has none).
+inline constexpr char ReadOnlyCheckBoxName[] = "chkReadOnly";
+
 // Sets the OK, Cancel and Help buttons and the labels of a file dialog of the
-// given kind. Controls the dialog does not have (the toolkit's file dialog has
-// no read-only box) are skipped.
+// given kind, and the read-only box where the program added one. Controls the
+// dialog does not have are skipped.
 void LocalizeFileDialog(QFileDialog& dialog, int kind);
 
 // The dialog's Help button, added to its button row when it has none yet.

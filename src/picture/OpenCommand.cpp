@@ -6,6 +6,8 @@
 #include "viewers/uTexting.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
+#include <QGridLayout>
 #include <QCompleter>
 #include <QFileDialog>
 
@@ -16,6 +18,13 @@ void prepareOpenDialog(QFileDialog& dialog)
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setSizeGripEnabled(true);
     decideFileIconsByName(dialog);
+    // "Open as read-only", shown checked under the file type: the viewer
+    // only ever reads the file it shows.
+    auto* readOnly = new QCheckBox(&dialog);
+    readOnly->setObjectName(QString::fromLatin1(ReadOnlyCheckBoxName));
+    readOnly->setChecked(true);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addWidget(readOnly, grid->rowCount(), 1, 1, 1);
     LocalizeOnShow(dialog, [&dialog] { LocalizeFileDialog(dialog, lt::OpenFiles); });
 }
 

@@ -18,6 +18,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QCheckBox>
 #include <QCompleter>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -194,6 +195,11 @@ TEST_F(OpenCommandTest, TheOpenDialogSpeaksBothLanguagesAndOffersTheFileChosenLa
         EXPECT_EQ(dialog.labelText(QFileDialog::FileType), QStringLiteral("Тип файлов:"));
         EXPECT_EQ(dialog.labelText(QFileDialog::FileName), QStringLiteral("Имя файла:"));
         EXPECT_EQ(dialog.labelText(QFileDialog::LookIn), QStringLiteral("Искать в папке:"));
+        auto* readOnly = dialog.findChild<QCheckBox*>(QStringLiteral("chkReadOnly"));
+        ASSERT_NE(readOnly, nullptr);
+        EXPECT_TRUE(readOnly->isVisible());
+        EXPECT_TRUE(readOnly->isChecked());
+        EXPECT_EQ(readOnly->text(), QStringLiteral("Открыть только для чтения"));
         dialog.setDirectory(dir.path());
         auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(name, nullptr);
@@ -210,6 +216,7 @@ TEST_F(OpenCommandTest, TheOpenDialogSpeaksBothLanguagesAndOffersTheFileChosenLa
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Пожалуйста, выберите файл с параметрами изображения для этой программы"));
         EXPECT_EQ(dialog.labelText(QFileDialog::Accept), QStringLiteral("Open"));
         EXPECT_EQ(dialog.labelText(QFileDialog::LookIn), QStringLiteral("Look in folder:"));
+        EXPECT_EQ(dialog.findChild<QCheckBox*>(QStringLiteral("chkReadOnly"))->text(), QStringLiteral("Open as read-only"));
         EXPECT_EQ(dialog.directory().absolutePath(), QDir(dir.path()).absolutePath());
         auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(name, nullptr);
