@@ -1,5 +1,7 @@
 #include "mainwindow/ColorDialogRun.h"
 
+#include "kit/DialogInWorkArea.h"
+
 #include "kit/VornUnitEx.h"
 #include "localisation/CommonDialogs.h"
 #include "localisation/LanguageState.h"
@@ -16,6 +18,7 @@ void prepareColorDialog(QColorDialog& dialog, const std::function<void()>& help)
     if (helpButton && help)
         QObject::connect(helpButton, &QPushButton::clicked, &dialog, [help] { help(); });
     LocalizeOnShow(dialog, [&dialog] { LocalizeColorDialog(dialog); });
+    KeepDialogInWorkArea(dialog);
 }
 
 void OpenColorNamesPage()

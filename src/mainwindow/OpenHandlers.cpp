@@ -3,6 +3,8 @@
 
 #include "mainwindow/uGlimmerset.h"
 
+#include "kit/DialogInWorkArea.h"
+
 #include "app/GlimmersetApplication.h"
 #include "localisation/CommonDialogs.h"
 #include "picture/OpenCommand.h"
@@ -49,6 +51,7 @@ QPrinter* TfrmGlm::runPrintDialog()
         m_printDialog->setObjectName(QStringLiteral("dlgPrint"));
         QPrintDialog* dialog = m_printDialog.get();
         LocalizeOnShow(*dialog, [dialog] { LocalizePrintDialog(*dialog); });
+        KeepDialogInWorkArea(*dialog);
     }
     return m_printDialog->exec() == QDialog::Accepted ? m_printer.get() : nullptr;
 }

@@ -1,5 +1,7 @@
 #include "picture/OpenCommand.h"
 
+#include "kit/DialogInWorkArea.h"
+
 #include "kit/NameOnlyFileIcons.h"
 #include "localisation/CommonDialogs.h"
 #include "localisation/VornLanguageEx.h"
@@ -26,6 +28,7 @@ void prepareOpenDialog(QFileDialog& dialog)
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
         grid->addWidget(readOnly, grid->rowCount(), 1, 1, 1);
     LocalizeOnShow(dialog, [&dialog] { LocalizeFileDialog(dialog, lt::OpenFiles); });
+    KeepDialogInWorkArea(dialog);
 }
 
 void setOpenDialogRunTexts(QFileDialog& dialog)

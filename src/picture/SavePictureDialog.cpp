@@ -1,5 +1,7 @@
 #include "picture/SavePictureDialog.h"
 
+#include "kit/DialogInWorkArea.h"
+
 #include "kit/NameOnlyFileIcons.h"
 #include "kit/VornMessages.h"
 #include "localisation/CommonDialogs.h"
@@ -74,6 +76,7 @@ QStringList savePictureTypeList(const QFont& font)
 void prepareSavePictureDialog(QFileDialog& dialog, ImageFormat format, const std::function<void()>& help)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    KeepDialogInWorkArea(dialog);
     decideFileIconsByName(dialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.setAcceptMode(QFileDialog::AcceptSave);

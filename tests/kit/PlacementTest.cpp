@@ -1,5 +1,8 @@
+#include "kit/DialogInWorkArea.h"
 #include "kit/VornPlacement.h"
 
+#include <QDialog>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -103,3 +106,36 @@ TEST(WorkArea, IsThePrimaryScreensAvailableArea)
 }
 
 }  // namespace
+
+// A toolkit dialog is fitted into the work area: moved back in, and never
+// larger than the work area.
+TEST(DialogInWorkArea, FitsTheFrameIntoTheWorkArea)
+{
+    const QRect work(0, 0, 1600, 1000);
+    struct Case {
+        QRect frame, fitted;
+    } cases[] = {
+        {{100, 100, 500, 400}, {100, 100, 500, 400}},    // inside: unchanged
+        {{1400, 100, 500, 400}, {1100, 100, 500, 400}},  // past the right edge
+        {{100, 900, 500, 400}, {100, 600, 500, 400}},    // past the bottom
+        {{-50, -20, 500, 400}, {0, 0, 500, 400}},        // past the left and top
+        {{300, 200, 2000, 1200}, {0, 0, 1600, 1000}},    // larger than the work area
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FitIntoWorkArea(work, c.frame), c.fitted) << c.frame.x() << "," << c.frame.y();
+}
+
+TEST(DialogInWorkArea, ADialogThatGrowsPastTheEdgeIsPulledBack)
+{
+    QDialog dialog;
+    KeepDialogInWorkArea(dialog);
+    const QRect work = WorkArea();
+    dialog.resize(300, 200);
+    dialog.move(work.right() - 320, work.top() + 50);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.resize(600, 200);  // as "Options >>" widens the print dialog
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(work.contains(dialog.frameGeometry())) << dialog.frameGeometry().x() << "+" << dialog.frameGeometry().width();
+    EXPECT_EQ(dialog.width(), 600);
+}
