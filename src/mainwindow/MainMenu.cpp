@@ -8,6 +8,7 @@
 #include "kit/VornPopupItems.h"
 #include "localisation/LangText.h"
 #include "mainwindow/EditCommands.h"
+#include "mainwindow/MenuBarTyping.h"
 #include "mainwindow/SizeEdit.h"
 #include "mainwindow/FontControls.h"
 
@@ -54,6 +55,7 @@ void TfrmGlm::buildMenu()
     mnMain = new QMenuBar(this);
     mnMain->setObjectName(QStringLiteral("mnMain"));
     mnMain->setNativeMenuBar(false);
+    new MenuBarTyping(mnMain);
 
     mnFile = topMenu(mnMain, "mnFile");
     mnOpen->setIcon(MenuIcon(8));

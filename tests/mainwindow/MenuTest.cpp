@@ -282,3 +282,46 @@ TEST_F(MainWindowTest, MemoPopupOpensOnlyWhenOneOfItsItemsCanAct)
 }
 
 }  // namespace
+
+namespace {
+
+// A drop-down opened with a click and closed with one Esc leaves its bar item
+// highlighted and the bar holding the keyboard; the edit commands still act on
+// the memo, and typing still reaches it.
+TEST_F(MainWindowTest, AfterOneEscTheEditMenuStillServesTheMemo)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
+    QTest::keyClicks(window->Memo, QStringLiteral("hello"));
+    window->Memo->selectAll();
+    QMenuBar* bar = window->mnMain;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(window->mnEdit->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->mnEdit->isVisible(); }, 2000));
+    QTest::keyClick(window->mnEdit, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->mnEdit->isVisible(); }, 2000));
+    ASSERT_EQ(bar->activeAction(), window->mnEdit->menuAction());
+    ASSERT_EQ(QApplication::focusWidget(), bar);
+
+    QTest::keyClick(bar, Qt::Key_Down);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->mnEdit->isVisible(); }, 2000));
+    for (QAction* command : {window->mnUndo, window->mnCut, window->mnCopy, window->mnPaste, window->mnDelete,
+                             window->mnSelectAll})
+        EXPECT_TRUE(command->isEnabled()) << command->objectName().toStdString();
+    window->mnCut->trigger();
+    window->mnEdit->close();
+    EXPECT_TRUE(window->Memo->toPlainText().isEmpty());
+    window->Memo->setFocus();
+
+    // Once more one Esc, then typing: the characters land in the memo.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(window->mnEdit->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->mnEdit->isVisible(); }, 2000));
+    QTest::keyClick(window->mnEdit, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->mnEdit->isVisible(); }, 2000));
+    for (char typed : {'o', 'k'})
+        QTest::keyClick(QApplication::focusWidget(), typed);
+    EXPECT_EQ(window->Memo->toPlainText(), QStringLiteral("ok"));
+    EXPECT_EQ(QApplication::focusWidget(), window->Memo);
+    EXPECT_EQ(bar->activeAction(), nullptr);
+    QGuiApplication::clipboard()->clear();
+}
+
+}  // namespace
