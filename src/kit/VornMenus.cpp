@@ -129,6 +129,13 @@ int tVornMenu::styleHint(StyleHint hint, const QStyleOption* option, const QWidg
     // A separator in the menu bar moves every later item to the right end of the bar.
     if (hint == SH_DrawMenuBarSeparator)
         return 1;
+    // A disabled item is highlighted like any other, so that its hint can say
+    // what it would do.
+    if (hint == SH_Menu_AllowActiveAndDisabled)
+        return 1;
+    // The bar's items light up under the mouse (hot) before any menu is open.
+    if (hint == SH_MenuBar_MouseTracking)
+        return 1;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
