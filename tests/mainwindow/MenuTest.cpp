@@ -10,6 +10,7 @@
 #include "app/uUnit.h"
 #include "localisation/VornLanguageEx.h"
 #include "mainwindow/EditCommands.h"
+#include "kit/VornMenuRules.h"
 #include "kit/VornMessageText.h"
 #include "kit/VornMessages.h"
 #include "support/MessageBoxDriver.h"
@@ -330,43 +331,37 @@ TEST_F(MainWindowTest, AfterOneEscTheEditMenuStillServesTheMemo)
 
 namespace {
 
-// A drop-down opened with a click and closed with one Esc leaves its bar item
-// highlighted and the bar holding the keyboard; the edit commands still act on
-// the memo, and typing still reaches it.
-TEST_F(MainWindowTest, AfterOneEscTheEditMenuStillServesTheMemo)
+// Each drop-down is as wide as its widest item by the menu measure (caption
+// and shortcut together), the shortcut counted once; each bar title has room
+// around its caption, so a hot or open title's frame does not touch it.
+TEST_F(MainWindowTest, DropDownsAreAsWideAsTheirWidestMeasuredItem)
 {
-    QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
-    QTest::keyClicks(window->Memo, QStringLiteral("hello"));
-    window->Memo->selectAll();
-    QMenuBar* bar = window->mnMain;
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(window->mnEdit->menuAction()).center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->mnEdit->isVisible(); }, 2000));
-    QTest::keyClick(window->mnEdit, Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->mnEdit->isVisible(); }, 2000));
-    ASSERT_EQ(bar->activeAction(), window->mnEdit->menuAction());
-    ASSERT_EQ(QApplication::focusWidget(), bar);
-
-    QTest::keyClick(bar, Qt::Key_Down);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->mnEdit->isVisible(); }, 2000));
-    for (QAction* command : {window->mnUndo, window->mnCut, window->mnCopy, window->mnPaste, window->mnDelete,
-                             window->mnSelectAll})
-        EXPECT_TRUE(command->isEnabled()) << command->objectName().toStdString();
-    window->mnCut->trigger();
-    window->mnEdit->close();
-    EXPECT_TRUE(window->Memo->toPlainText().isEmpty());
-    window->Memo->setFocus();
-
-    // Once more one Esc, then typing: the characters land in the memo.
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(window->mnEdit->menuAction()).center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->mnEdit->isVisible(); }, 2000));
-    QTest::keyClick(window->mnEdit, Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->mnEdit->isVisible(); }, 2000));
-    for (char typed : {'o', 'k'})
-        QTest::keyClick(QApplication::focusWidget(), typed);
-    EXPECT_EQ(window->Memo->toPlainText(), QStringLiteral("ok"));
-    EXPECT_EQ(QApplication::focusWidget(), window->Memo);
-    EXPECT_EQ(bar->activeAction(), nullptr);
-    QGuiApplication::clipboard()->clear();
+    for (LanguageIndex language : {English, Russian}) {
+        setCurrentLanguage(language);
+        window->ApplyMainWindowLanguage();
+        for (QMenu* menu : {window->mnFile, window->mnEdit, window->mnOptions, window->mnTools, window->mnLanguage,
+                            window->mnHelp}) {
+            const QFontMetrics metrics(menu->font());
+            MenuMeasureInput input;
+            input.hasPictures = true;
+            input.textHeightW = metrics.boundingRect(QLatin1Char('W')).height();
+            input.minItemWidth = 50;
+            int widest = 0;
+            for (const QAction* item : menu->actions())
+                if (!item->isSeparator())
+                    widest = qMax(widest, MeasurePopupMenuItem(input, false,
+                                                               metrics.horizontalAdvance(item->text() + item->shortcut().toString(QKeySequence::NativeText)))
+                                              .width());
+            menu->adjustSize();
+            EXPECT_EQ(menu->actionGeometry(menu->actions().constFirst()).width(), widest)
+                << menu->objectName().toStdString() << " " << int(language);
+        }
+        const QFontMetrics barMetrics(window->mnMain->font());
+        for (QMenu* menu : {window->mnFile, window->mnEdit, window->mnOptions, window->mnTools, window->mnHelp})
+            EXPECT_EQ(window->mnMain->actionGeometry(menu->menuAction()).width(),
+                      barMetrics.horizontalAdvance(menu->title()) + 2 * barMetrics.averageCharWidth())
+                << menu->objectName().toStdString();
+    }
 }
 
 }  // namespace
