@@ -3,6 +3,7 @@
 #include "kit/KitBorderResizer.h"
 #include "kit/KitTitleBar.h"
 #include "kit/ShowAboutHook.h"
+#include "kit/VornCursor.h"
 
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -20,6 +21,10 @@ KitWindow::KitWindow(QWidget* parent)
     // window): a control shows its tooltip under the mouse whichever of them
     // has the keyboard.
     setAttribute(Qt::WA_AlwaysShowToolTips);
+    // Every surface of a window, its title bar included, shows the program's
+    // arrow unless it is given a cursor of its own (the hand on what takes a
+    // click, the text cursor in an edit).
+    SetProgramCursor(this, cur3DArrow);
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);

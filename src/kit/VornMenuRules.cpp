@@ -67,6 +67,17 @@ QSize MeasurePopupMenuItem(const MenuMeasureInput& menu, bool separator, int tex
     return {width, height};
 }
 
+QSize MenuItemSizeForLayout(QSize measured, int shortcutColumn)
+{
+    // At least one pixel: the toolkit leaves out an item without a width.
+    return {std::max(1, measured.width() - shortcutColumn), measured.height()};
+}
+
+QSize MeasureMenuBarItem(int captionWidth, int menuCharWidth, int proposedHeight)
+{
+    return {captionWidth + 2 * menuCharWidth, proposedHeight};
+}
+
 QPoint MenuPicturePosition(const QRect& item, int gutterWidth, QSize picture)
 {
     const int left = item.left();

@@ -30,6 +30,18 @@ int MenuGutterWidth(const MenuMeasureInput& menu, int itemHeight, bool separator
 // followed by its shortcut's text.
 QSize MeasurePopupMenuItem(const MenuMeasureInput& menu, bool separator, int textWidth);
 
+// The toolkit lays a menu out as its widest item plus a shortcut column of its
+// own, as wide as the widest shortcut text. The measured width already holds
+// the item's shortcut, so the size handed to the toolkit leaves that column
+// out, and the menu ends as wide as its widest measured item. A separator
+// goes by its measure too, never wider than the items around it.
+QSize MenuItemSizeForLayout(QSize measured, int shortcutColumn);
+
+// A menu-bar item: its caption's width with one menu character of room on
+// each side (the frame of a hot or open item never touches the caption); the
+// height is what the system proposes.
+QSize MeasureMenuBarItem(int captionWidth, int menuCharWidth, int proposedHeight);
+
 // Where an item's picture goes: centred in the gutter (from the item's left
 // edge) and in the item's height, both halved toward zero.
 QPoint MenuPicturePosition(const QRect& item, int gutterWidth, QSize picture);

@@ -69,6 +69,19 @@ void tVornMenu::AttachItem(QAction* item)
         AttachMenu(item->menu());
 }
 
+int tVornMenu::shortcutColumnOf(const QMenu* menu)
+{
+    // The toolkit's own count: the widest shortcut text in the menu's font.
+    int column = 0;
+    if (!menu)
+        return column;
+    const QFontMetrics metrics(menu->font());
+    for (const QAction* action : menu->actions())
+        if (action->isVisible() && !action->isSeparator() && !action->shortcut().isEmpty())
+            column = qMax(column, metrics.horizontalAdvance(action->shortcut().toString(QKeySequence::NativeText)));
+    return column;
+}
+
 MenuMeasureInput tVornMenu::measureInput(const QStyleOptionMenuItem& item) const
 {
     MenuMeasureInput input;
@@ -88,16 +101,13 @@ QSize tVornMenu::sizeFromContents(ContentsType type, const QStyleOption* option,
     if (type == CT_MenuItem && item) {
         const bool separator = item->menuItemType == QStyleOptionMenuItem::Separator;
         const int textWidth = QFontMetrics(m_font).horizontalAdvance(captionOf(item->text) + shortcutOf(item->text));
-        QSize measured = MeasurePopupMenuItem(measureInput(*item), separator, textWidth);
-        // A separator's width is left to the system (a menu skips an item without one).
-        if (separator)
-            measured.setWidth(qMax(measured.width(), QProxyStyle::sizeFromContents(type, option, size, widget).width()));
-        return measured;
+        const QSize measured = MeasurePopupMenuItem(measureInput(*item), separator, textWidth);
+        return MenuItemSizeForLayout(measured, shortcutColumnOf(qobject_cast<const QMenu*>(widget)));
     }
     if (type == CT_MenuBarItem && item) {
-        // The width is the caption's; the height is what the system proposes.
+        const QFontMetrics metrics(m_font);
         const QSize proposed = QProxyStyle::sizeFromContents(type, option, size, widget);
-        return {QFontMetrics(m_font).horizontalAdvance(item->text), proposed.height()};
+        return MeasureMenuBarItem(metrics.horizontalAdvance(item->text), metrics.averageCharWidth(), proposed.height());
     }
     return QProxyStyle::sizeFromContents(type, option, size, widget);
 }
@@ -128,6 +138,13 @@ int tVornMenu::styleHint(StyleHint hint, const QStyleOption* option, const QWidg
 {
     // A separator in the menu bar moves every later item to the right end of the bar.
     if (hint == SH_DrawMenuBarSeparator)
+        return 1;
+    // A disabled item is highlighted like any other, so that its hint can say
+    // what it would do.
+    if (hint == SH_Menu_AllowActiveAndDisabled)
+        return 1;
+    // The bar's items light up under the mouse (hot) before any menu is open.
+    if (hint == SH_MenuBar_MouseTracking)
         return 1;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }

@@ -53,6 +53,7 @@ public:
                   QStyleHintReturn* returnData) const override;
 
 private:
+    static int shortcutColumnOf(const QMenu* menu);
     MenuMeasureInput measureInput(const QStyleOptionMenuItem& item) const;
     void drawPopupItem(const QStyleOptionMenuItem& item, QPainter& painter) const;
     void drawBarItem(const QStyleOptionMenuItem& item, QPainter& painter) const;

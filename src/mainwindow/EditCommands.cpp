@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextDocument>
@@ -51,7 +53,10 @@ EditCommands::EditCommands(QWidget* window)
     connect(Action_Delete, &QAction::triggered, this, &EditCommands::deleteSelection);
     connect(Action_Select, &QAction::triggered, this, [this] { act([](QPlainTextEdit* e) { e->selectAll(); }, [](QLineEdit* e) { e->selectAll(); }); });
 
-    connect(qApp, &QApplication::focusChanged, this, &EditCommands::update);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        rememberFocus(now);
+        update();
+    });
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &EditCommands::clipboardChanged);
     // The first look at the clipboard waits until the window has been drawn:
     // it asks the window system and, the first time, makes the toolkit load
@@ -94,13 +99,32 @@ void EditCommands::addTarget(QLineEdit* edit)
     update();
 }
 
+bool EditCommands::isTarget(const QWidget* widget) const
+{
+    for (const QPointer<QWidget>& target : m_targets)
+        if (target && target == widget)
+            return true;
+    return false;
+}
+
+void EditCommands::rememberFocus(QWidget* now)
+{
+    if (isTarget(now))
+        m_lastTarget = now;
+    else if (!qobject_cast<QMenuBar*>(now) && !qobject_cast<QMenu*>(now))
+        m_lastTarget = nullptr;
+}
+
 QWidget* EditCommands::target() const
 {
     // The window's own focus child stays the same while one of its menus is open.
     QWidget* focused = m_window->focusWidget();
-    for (const QPointer<QWidget>& target : m_targets)
-        if (target && target == focused)
-            return focused;
+    if (isTarget(focused))
+        return focused;
+    // While the menu bar is worked from the keyboard it holds the focus; the
+    // commands still act on the edit control the user left for it.
+    if (qobject_cast<QMenuBar*>(focused) && isTarget(m_lastTarget))
+        return m_lastTarget;
     return nullptr;
 }
 

@@ -65,12 +65,16 @@ protected:
 
 private:
     EditTargetState targetState() const;
+    bool isTarget(const QWidget* widget) const;
+    void rememberFocus(QWidget* now);
     void clipboardChanged();
     void act(const std::function<void(QPlainTextEdit*)>& onMemo, const std::function<void(QLineEdit*)>& onLine);
     void deleteSelection();
 
     QWidget* m_window = nullptr;
     QList<QPointer<QWidget>> m_targets;
+    // The target that had the focus last, kept while the menu bar borrows it.
+    QPointer<QWidget> m_lastTarget;
     // Whether the clipboard holds text, looked at only when the clipboard
     // changes: asking another program's clipboard for its text at every key
     // would be a round trip to that program each time.

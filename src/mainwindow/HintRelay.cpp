@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMenu>
 #include <QWidget>
 
 HintRelay::HintRelay(Sink sink, QObject* parent)
@@ -34,6 +35,9 @@ QString HintRelay::hintAt(const QWidget* widget)
 bool HintRelay::eventFilter(QObject* watched, QEvent* event)
 {
     if (!watched->isWidgetType())
+        return false;
+    // While a menu is open its highlighted item holds the status line.
+    if (qobject_cast<QMenu*>(QApplication::activePopupWidget()))
         return false;
     auto* widget = static_cast<QWidget*>(watched);
     switch (event->type()) {

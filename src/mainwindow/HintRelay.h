@@ -19,6 +19,9 @@ public:
     explicit HintRelay(Sink sink, QObject* parent = nullptr);
     ~HintRelay() override;
 
+    // The hint of the highlighted menu item (empty for none) takes the status line.
+    void showMenuHint(const QString& hint) { changeTo(hint); }
+
     // The whole tooltip text the mouse is over now.
     const QString& currentHint() const { return m_current; }
 

@@ -8,6 +8,9 @@
 #include "kit/VornPopupItems.h"
 #include "localisation/LangText.h"
 #include "mainwindow/EditCommands.h"
+#include "mainwindow/HintRelay.h"
+#include "mainwindow/MenuBarTyping.h"
+#include "mainwindow/MenuHints.h"
 #include "mainwindow/SizeEdit.h"
 #include "mainwindow/FontControls.h"
 
@@ -54,6 +57,7 @@ void TfrmGlm::buildMenu()
     mnMain = new QMenuBar(this);
     mnMain->setObjectName(QStringLiteral("mnMain"));
     mnMain->setNativeMenuBar(false);
+    new MenuBarTyping(mnMain);
 
     mnFile = topMenu(mnMain, "mnFile");
     mnOpen->setIcon(MenuIcon(8));
@@ -122,13 +126,9 @@ void TfrmGlm::buildMenu()
         look->setFont(dropDownFont);
         look->MinItemWidth = DropDownMinItemWidth;
         look->AttachItem(dropDown->menuAction());
-        // The hint of the item under the mouse goes to the preview's status line.
-        for (QMenu* menu : {dropDown, mnLanguage}) {
-            connect(menu, &QMenu::hovered, this, [this](QAction* item) { showHint(item->statusTip()); });
-            connect(menu, &QMenu::aboutToHide, this, [this] { showHint(QString()); });
-            connect(menu, &QMenu::aboutToShow, m_edit, &EditCommands::update);
-        }
     }
+    for (QMenu* menu : {mnFile, mnEdit, mnOptions, mnTools, mnLanguage, mnHelp})
+        connect(menu, &QMenu::aboutToShow, m_edit, &EditCommands::update);
 
     // The memo's popup: Copy, Paste, Delete, a line, Select All.
     pmMemo = new QMenu(this);
@@ -149,8 +149,14 @@ void TfrmGlm::buildMenu()
     pmMemo->addActions({pmCopy, pmPaste, pmDelete});
     pmMemo->addSeparator();
     pmMemo->addAction(pmSelect);
-    connect(pmMemo, &QMenu::hovered, this, [this](QAction* item) { showHint(item->statusTip()); });
-    connect(pmMemo, &QMenu::aboutToHide, this, [this] { showHint(QString()); });
+
+    // The hint of the highlighted menu item goes to the preview's status line.
+    auto* menuHints = new MenuHints(mnMain, [this](const QString& hint) {
+        if (m_hints)
+            m_hints->showMenuHint(hint);
+    });
+    for (QMenu* menu : {mnFile, mnEdit, mnOptions, mnTools, mnLanguage, mnHelp, pmMemo})
+        menuHints->watch(menu);
 
     // The toolkit's own edit menus never show.
     Memo->setContextMenuPolicy(Qt::PreventContextMenu);

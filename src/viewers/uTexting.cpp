@@ -7,6 +7,7 @@
 #include "kit/KitLook.h"
 #include "kit/MenuImages.h"
 #include "kit/VornBitBtn.h"
+#include "kit/VornCursor.h"
 #include "kit/VornMessages.h"
 #include "kit/VornPlacement.h"
 #include "kit/VornPopupItems.h"
@@ -100,7 +101,6 @@ TfrmText::TfrmText(QWidget* parent)
     // its tooltips show all the same.
     setAttribute(Qt::WA_AlwaysShowToolTips);
     clientArea()->setFont(designFont(QStringLiteral("MS Sans Serif"), 11));
-    clientArea()->setCursor(Qt::ArrowCursor);
 
     auto* column = new QVBoxLayout(clientArea());
     column->setContentsMargins(0, 0, 0, 0);
@@ -132,7 +132,7 @@ TfrmText::TfrmText(QWidget* parent)
     Texting->setPalette(memoPalette);
     Texting->setContextMenuPolicy(Qt::NoContextMenu);
     // A read-only page: the arrow, not the text cursor.
-    Texting->viewport()->setCursor(Qt::ArrowCursor);
+    SetProgramCursor(Texting->viewport(), cur3DArrow);
     Texting->viewport()->installEventFilter(this);
     frameLayout->addWidget(Texting);
     column->addWidget(middle, 1);

@@ -93,6 +93,30 @@ INSTANTIATE_TEST_SUITE_P(
         MeasureCase{"MainWindowDropDown", pictures(13, QSize(16, 16), 18, 50), false, 10, QSize(50, 20), 21}),
     [](const ::testing::TestParamInfo<MeasureCase>& info) { return std::string(info.param.name); });
 
+// The toolkit adds the widest shortcut as a column of its own after taking
+// the widest item; the size handed to it leaves that column out, so the menu
+// is as wide as its widest measured item. Menu-bar captions get one menu
+// character of room each side.
+TEST(MenuMeasure, LayoutSizeAndBarItems)
+{
+    struct Case {
+        QSize measured;
+        int shortcutColumn;
+        QSize expected;
+    };
+    const Case items[] = {
+        {QSize(120, 20), 41, QSize(79, 20)},  // "Save…Ctrl+S" beside the column of "Ctrl+O"
+        {QSize(130, 20), 0, QSize(130, 20)},  // a menu without shortcuts
+        {QSize(50, 20), 40, QSize(10, 20)},   // the minimum width: column added back, 50 again
+        {QSize(0, 5), 41, QSize(1, 5)},       // a separator: kept, and as narrow as can be
+        {QSize(50, 5), 41, QSize(9, 5)},      // a separator of a drop-down with its minimum width
+    };
+    for (const Case& c : items)
+        EXPECT_EQ(MenuItemSizeForLayout(c.measured, c.shortcutColumn), c.expected);
+    EXPECT_EQ(MeasureMenuBarItem(22, 7, 19), QSize(36, 19));
+    EXPECT_EQ(MeasureMenuBarItem(0, 6, 20), QSize(12, 20));
+}
+
 TEST(MenuPictures, PlacesAndCheckMark)
 {
     EXPECT_EQ(MenuPicturePosition(QRect(0, 40, 150, 20), 21, QSize(16, 16)), QPoint(2, 42));

@@ -10,6 +10,7 @@
 #include "app/uUnit.h"
 #include "localisation/VornLanguageEx.h"
 #include "mainwindow/EditCommands.h"
+#include "kit/VornMenuRules.h"
 #include "kit/VornMessageText.h"
 #include "kit/VornMessages.h"
 #include "support/MessageBoxDriver.h"
@@ -20,6 +21,8 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QTest>
 
 namespace {
@@ -279,6 +282,171 @@ TEST_F(MainWindowTest, MemoPopupOpensOnlyWhenOneOfItsItemsCanAct)
     EXPECT_EQ(window->Memo->textCursor().selectedText(), QStringLiteral("abc"));
     EXPECT_EQ(window->Memo->contextMenuPolicy(), Qt::PreventContextMenu);
     EXPECT_EQ(font().edSize->contextMenuPolicy(), Qt::PreventContextMenu);
+}
+
+}  // namespace
+
+namespace {
+
+// A drop-down opened with a click and closed with one Esc leaves its bar item
+// highlighted and the bar holding the keyboard; the edit commands still act on
+// the memo, and typing still reaches it.
+TEST_F(MainWindowTest, AfterOneEscTheEditMenuStillServesTheMemo)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
+    QTest::keyClicks(window->Memo, QStringLiteral("hello"));
+    window->Memo->selectAll();
+    QMenuBar* bar = window->mnMain;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(window->mnEdit->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->mnEdit->isVisible(); }, 2000));
+    QTest::keyClick(window->mnEdit, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->mnEdit->isVisible(); }, 2000));
+    ASSERT_EQ(bar->activeAction(), window->mnEdit->menuAction());
+    ASSERT_EQ(QApplication::focusWidget(), bar);
+
+    QTest::keyClick(bar, Qt::Key_Down);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->mnEdit->isVisible(); }, 2000));
+    for (QAction* command : {window->mnUndo, window->mnCut, window->mnCopy, window->mnPaste, window->mnDelete,
+                             window->mnSelectAll})
+        EXPECT_TRUE(command->isEnabled()) << command->objectName().toStdString();
+    window->mnCut->trigger();
+    window->mnEdit->close();
+    EXPECT_TRUE(window->Memo->toPlainText().isEmpty());
+    window->Memo->setFocus();
+
+    // Once more one Esc, then typing: the characters land in the memo.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(window->mnEdit->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->mnEdit->isVisible(); }, 2000));
+    QTest::keyClick(window->mnEdit, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->mnEdit->isVisible(); }, 2000));
+    for (char typed : {'o', 'k'})
+        QTest::keyClick(QApplication::focusWidget(), typed);
+    EXPECT_EQ(window->Memo->toPlainText(), QStringLiteral("ok"));
+    EXPECT_EQ(QApplication::focusWidget(), window->Memo);
+    EXPECT_EQ(bar->activeAction(), nullptr);
+    QGuiApplication::clipboard()->clear();
+}
+
+}  // namespace
+
+namespace {
+
+// Each drop-down is as wide as its widest item by the menu measure (caption
+// and shortcut together), the shortcut counted once; each bar title has room
+// around its caption, so a hot or open title's frame does not touch it.
+TEST_F(MainWindowTest, DropDownsAreAsWideAsTheirWidestMeasuredItem)
+{
+    for (LanguageIndex language : {English, Russian}) {
+        setCurrentLanguage(language);
+        window->ApplyMainWindowLanguage();
+        for (QMenu* menu : {window->mnFile, window->mnEdit, window->mnOptions, window->mnTools, window->mnLanguage,
+                            window->mnHelp}) {
+            const QFontMetrics metrics(menu->font());
+            MenuMeasureInput input;
+            input.hasPictures = true;
+            input.textHeightW = metrics.boundingRect(QLatin1Char('W')).height();
+            input.minItemWidth = 50;
+            int widest = 0;
+            for (const QAction* item : menu->actions())
+                if (!item->isSeparator())
+                    widest = qMax(widest, MeasurePopupMenuItem(input, false,
+                                                               metrics.horizontalAdvance(item->text() + item->shortcut().toString(QKeySequence::NativeText)))
+                                              .width());
+            menu->adjustSize();
+            EXPECT_EQ(menu->actionGeometry(menu->actions().constFirst()).width(), widest)
+                << menu->objectName().toStdString() << " " << int(language);
+        }
+        const QFontMetrics barMetrics(window->mnMain->font());
+        for (QMenu* menu : {window->mnFile, window->mnEdit, window->mnOptions, window->mnTools, window->mnHelp})
+            EXPECT_EQ(window->mnMain->actionGeometry(menu->menuAction()).width(),
+                      barMetrics.horizontalAdvance(menu->title()) + 2 * barMetrics.averageCharWidth())
+                << menu->objectName().toStdString();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The status line shows the hint of whatever is highlighted in the menus: a
+// hot bar title, a disabled item as much as an enabled one, and the parent's
+// next item after a submenu has closed.
+class MenuHintTest : public MainWindowTest {
+protected:
+    QString shown() const
+    {
+        const ViewStatusLine* status = view->stbViewing;
+        return status->hintPageShown() ? status->findChild<QLabel*>(QStringLiteral("lblHint"))->text() : QString();
+    }
+    bool shows(const QString& hint) const
+    {
+        return QTest::qWaitFor([&] { return shown() == hint; }, 2000);
+    }
+    void point(QWidget* widget, const QRect& at) { QTest::mouseMove(widget, at.center()); }
+    void open(QMenu* dropDown)
+    {
+        QTest::mouseClick(window->mnMain, Qt::LeftButton, {},
+                          window->mnMain->actionGeometry(dropDown->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dropDown->isVisible(); }, 2000));
+    }
+};
+
+TEST_F(MenuHintTest, BarTitlesShowTheirHintsInBothLanguages)
+{
+    const std::pair<QMenu*, const lt::MenuTexts*> titles[] = {{window->mnFile, &lt::mnFile},
+                                                               {window->mnEdit, &lt::mnEdit},
+                                                               {window->mnOptions, &lt::mnOptions},
+                                                               {window->mnTools, &lt::mnTools},
+                                                               {window->mnHelp, &lt::mnHelp}};
+    for (LanguageIndex language : {English, Russian}) {
+        setCurrentLanguage(language);
+        window->ApplyMainWindowLanguage();
+        for (const auto& [menu, texts] : titles) {
+            // The mouse comes to rest on the title, no button down.
+            const QPoint at = window->mnMain->actionGeometry(menu->menuAction()).center();
+            QMouseEvent move(QEvent::MouseMove, at, window->mnMain->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(window->mnMain, &move);
+            EXPECT_TRUE(shows(texts->hint.in(language))) << menu->objectName().toStdString() << ": "
+                                                         << shown().toStdString();
+        }
+        // Off the bar, the picture's read-out again.
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(window->mnMain, &leave);
+        EXPECT_TRUE(shows(QString()));
+    }
+}
+
+TEST_F(MenuHintTest, ADisabledItemIsHighlightedAndShowsItsHint)
+{
+    ASSERT_FALSE(window->mnSave->isEnabled());
+    open(window->mnFile);
+    EXPECT_TRUE(shows(lt::mnFile.hint.in(English)));
+    point(window->mnFile, window->mnFile->actionGeometry(window->mnOpen));
+    EXPECT_TRUE(shows(lt::mnOpen.hint.in(English)));
+    point(window->mnFile, window->mnFile->actionGeometry(window->mnSave));
+    EXPECT_EQ(window->mnFile->activeAction(), window->mnSave);
+    EXPECT_TRUE(shows(lt::mnSave.hint.in(English))) << shown().toStdString();
+    window->mnFile->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->mnFile->isVisible(); }, 2000));
+}
+
+TEST_F(MenuHintTest, AfterTheLanguageSubmenuTheNextItemShowsItsOwnHint)
+{
+    open(window->mnTools);
+    point(window->mnTools, window->mnTools->actionGeometry(window->mnLanguage->menuAction()));
+    EXPECT_TRUE(shows(lt::mnLanguage.hint.in(English)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->mnLanguage->isVisible(); }, 3000));
+    // The current language's item is disabled, and still speaks.
+    point(window->mnLanguage, window->mnLanguage->actionGeometry(window->mnEnglish));
+    EXPECT_EQ(window->mnLanguage->activeAction(), window->mnEnglish);
+    EXPECT_TRUE(shows(window->mnEnglish->statusTip())) << shown().toStdString();
+
+    point(window->mnTools, window->mnTools->actionGeometry(window->mnParams));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->mnLanguage->isVisible(); }, 3000));
+    QTest::qWait(50);
+    EXPECT_EQ(shown(), lt::mnParams.hint.in(English));
+    window->mnTools->close();
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 
 #include "MainWindowFixture.h"
 
+#include "kit/KitTitleBar.h"
+#include "kit/VornCursor.h"
 #include "mainwindow/HintText.h"
 #include "picture/ViewStatusLine.h"
+#include "viewers/uTexting.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -69,6 +72,47 @@ TEST_F(MainWindowTest, ClickableControlsShowTheHandAndTheRestTheArrow)
         SCOPED_TRACE(name.toStdString());
         EXPECT_EQ(window->findChild<QWidget*>(name)->cursor().shape(), Qt::ArrowCursor);
     }
+    EXPECT_EQ(font().edSize->cursor().shape(), Qt::IBeamCursor);
+    EXPECT_EQ(window->Memo->viewport()->cursor().shape(), Qt::IBeamCursor);
+}
+
+// With the program's cursors in place, every passive surface shows its 3D
+// arrow: the main window with its panels, group boxes and labels, the title
+// bars, and the text viewer's page, tool bar and path line; the hand and the
+// text cursor stay where they are.
+class ProgramCursorTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        InstallCursors();
+        MainWindowTest::SetUp();
+    }
+    void TearDown() override
+    {
+        MainWindowTest::TearDown();
+        RestoreCursors();
+    }
+    static bool showsArrow(const QWidget* widget)
+    {
+        const QCursor cursor = widget->cursor();
+        return cursor.shape() == Qt::BitmapCursor
+            && cursor.pixmap().toImage() == ProgramCursorFrame(cur3DArrow, 0).pixmap().toImage();
+    }
+};
+
+TEST_F(ProgramCursorTest, PassiveSurfacesShowTheProgramsArrow)
+{
+    TfrmText viewer;
+    std::vector<std::pair<const char*, const QWidget*>> passive{
+        {"main window", window.get()},           {"main client area", window->clientArea()},
+        {"main title bar", window->titleBar()},  {"preview title bar", view->titleBar()},
+        {"viewer title bar", viewer.titleBar()}, {"viewer page", viewer.Texting->viewport()},
+        {"viewer tool bar", viewer.pnlTools},    {"viewer path line", viewer.lblPath}};
+    for (const QString& name : PassiveControls)
+        passive.emplace_back("control", window->findChild<QWidget*>(name));
+    for (const auto& [what, widget] : passive)
+        EXPECT_TRUE(showsArrow(widget)) << what << " " << widget->objectName().toStdString();
+    EXPECT_EQ(ProgramCursorOf(window->btnOpen), int(cur3DHand));
     EXPECT_EQ(font().edSize->cursor().shape(), Qt::IBeamCursor);
     EXPECT_EQ(window->Memo->viewport()->cursor().shape(), Qt::IBeamCursor);
 }
