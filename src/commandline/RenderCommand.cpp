@@ -1,6 +1,7 @@
 #include "commandline/RenderCommand.h"
 
 #include "app/DesignFonts.h"
+#include "commandline/BatchPlan.h"
 #include "commandline/FontConfigWarmUp.h"
 #include "commandline/MessageLanguage.h"
 #include "commandline/RenderBatch.h"
@@ -112,6 +113,8 @@ int renderFromArguments()
         request.messages = messages;
         requests.push_back(request);
     }
+    // Every file the run writes is known before the first is written.
+    requests = planRequests(requests);
 
     ProgressLine progress(!options.quiet && requests.size() > 1 && isatty(STDERR_FILENO));
     RenderBatchCallbacks callbacks;

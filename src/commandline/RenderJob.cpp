@@ -29,6 +29,15 @@ QString wroteReport(LanguageIndex m, const QString& input, const ExportFileNames
 
 }  // namespace
 
+RenderTarget renderTarget(const RenderRequest& request)
+{
+    RenderTarget target;
+    target.format = request.format.value_or(formatOfParameterFileName(request.input).value_or(InitialImageFormat));
+    target.base = request.output.isEmpty() ? baseNameForParameterFile(request.input, target.format) : request.output;
+    target.names = exportFileNames(target.base, target.format);
+    return target;
+}
+
 PreparedRender prepareRender(const RenderRequest& request)
 {
     PreparedRender prepared;
@@ -37,6 +46,10 @@ PreparedRender prepareRender(const RenderRequest& request)
     RenderResult& result = prepared.result;
     const LanguageIndex m = request.messages;
     const QString& input = prepared.input;
+    if (!request.refusal.isEmpty()) {
+        result.problems << request.refusal;
+        return prepared;
+    }
     const ParameterFileReading reading = readParameterFile(request.input, m);
     if (!reading.ok) {
         ParameterFileError error = reading.error;
@@ -48,9 +61,9 @@ PreparedRender prepareRender(const RenderRequest& request)
     ParameterRecord record = reading.record;
     if (request.text)
         record.params.Text = *request.text;
-    const ImageFormat format =
-        request.format.value_or(formatOfParameterFileName(request.input).value_or(InitialImageFormat));
-    const QString base = request.output.isEmpty() ? baseNameForParameterFile(request.input, format) : request.output;
+    const RenderTarget target = renderTarget(request);
+    const ImageFormat format = target.format;
+    const QString& base = target.base;
 
     const RecordPicture picture = recordPicture(record, request.dotsPerInch, request.text.has_value());
     if (!picture.sizeAsRecorded && !request.text) {

@@ -20,7 +20,17 @@ struct RenderRequest {
     bool strict = false;
     qreal dotsPerInch = 96.0;
     LanguageIndex messages = English;
+    QString refusal;  // when set, the input is not read and this says why
 };
+
+// What a request writes: the format, the base name the export is given and
+// the files that come of it.
+struct RenderTarget {
+    ImageFormat format = InitialImageFormat;
+    QString base;
+    ExportFileNames names;
+};
+RenderTarget renderTarget(const RenderRequest& request);
 
 struct RenderResult {
     bool made = false;

@@ -43,6 +43,13 @@ inline constexpr LangText RenderStrictRefused{{"%1: not written, the size differ
 inline constexpr LangText RenderNoText{{"%1: there is no text to draw", "%1: нет текста для рисования"}};
 inline constexpr LangText RenderTooLarge{{"%1: the picture of %2 x %3 pixels is too large to be made",
                                           "%1: изображение %2 x %3 пикселей слишком велико"}};
+// Inputs of one run that would spoil each other: this input, the other one, the file in question.
+inline constexpr LangText RenderSharesOutput{{"%1: not drawn: %2 in the same run also writes %3",
+                                              "%1: не нарисовано: %2 в том же запуске тоже записывает %3"}};
+inline constexpr LangText RenderReadsOutput{{"%1: not drawn: it is %3, which %2 in the same run writes",
+                                             "%1: не нарисовано: это %3, который записывает %2 в том же запуске"}};
+inline constexpr LangText RenderWritesInput{{"%1: not drawn: it would write %3, which %2 in the same run reads",
+                                             "%1: не нарисовано: записало бы %3, который читает %2 в том же запуске"}};
 inline constexpr LangText RenderFailed{{"%1: %2", "%1: %2"}};
 inline constexpr LangText RenderWarning{{"%1: %2", "%1: %2"}};
 

@@ -4,6 +4,7 @@
 #include "picture/ParameterFile.h"
 #include "picture/RecordPicture.h"
 #include "picture/ScreenMetrics.h"
+#include "support/FolderSnapshot.h"
 #include "support/QtPrinters.h"
 
 #include <QDir>
@@ -265,4 +266,56 @@ TEST_F(RenderCommand, SameParametersGiveTheSameBytesWhateverWasDrawnBefore)
         for (auto picture = alone.cbegin(); picture != alone.cend(); ++picture)
             EXPECT_TRUE(contents(picture.key()) == picture.value()) << picture.key().toStdString() << " with -j " << jobs;
     }
+}
+
+// Inputs of one run that would write each other's files, or the same files,
+// are refused before anything is written, each naming the other; the rest of
+// the run is made and every input is left as it was.
+TEST_F(RenderCommand, InputsThatWouldSpoilEachOtherAreRefusedBeforeAnythingIsWritten)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("w")));
+    put(QStringLiteral("w/a.glm"), parameterFile("From a.glm"));
+    put(QStringLiteral("w/a-GIF.glm"), parameterFile("From a-GIF.glm"));
+    put(QStringLiteral("w/a-PNG.glm"), parameterFile("From a-PNG.glm"));
+    put(QStringLiteral("c-GIF.glm"), parameterFile("Unrelated"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("a-GIF.glm"), path(QStringLiteral("w/l.glm"))));
+    const FolderSnapshot inputs = snapshotOf(path(QStringLiteral("w")));
+
+    struct Case {
+        QStringList arguments;
+        QStringList lines;  // the refusals, in the order of the inputs
+        QString made;       // the picture of the unrelated input
+    };
+    const Case cases[] = {
+        {{"-j", "1", "w/a.glm", "w/a-GIF.glm", "c-GIF.glm"},
+         {"w/a.glm: not drawn: w/a-GIF.glm in the same run also writes w/a.gif",
+          "w/a-GIF.glm: not drawn: w/a.glm in the same run also writes w/a.gif"},
+         "c.gif"},
+        {{"-j", "2", "-f", "png", "w/a-GIF.glm", "w/a-PNG.glm", "c-GIF.glm"},
+         {"w/a-GIF.glm: not drawn: w/a-PNG.glm in the same run also writes w/a.png",
+          "w/a-PNG.glm: not drawn: w/a-GIF.glm in the same run also writes w/a.png"},
+         "c.png"},
+        {{"-j", "1", "w/a.glm", "c-GIF.glm", "w/l.glm"},
+         {"w/a.glm: not drawn: it would write w/a-GIF.glm, which w/l.glm in the same run reads",
+          "w/l.glm: not drawn: it is w/a-GIF.glm, which w/a.glm in the same run writes"},
+         "c.gif"},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(path(c.made));
+        const Outcome run = render(QStringList{QStringLiteral("-q")} + c.arguments);
+        EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+        EXPECT_EQ(run.err.trimmed().split(QChar(u'\n')), c.lines);
+        EXPECT_EQ(snapshotOf(path(QStringLiteral("w"))), inputs) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(exists(c.made)) << c.arguments.join(' ').toStdString();
+    }
+}
+
+TEST_F(RenderCommand, AnInputGivenTwiceIsDrawnOnce)
+{
+    put(QStringLiteral("a-GIF.glm"), parameterFile("Twice"));
+    const Outcome run = render({QStringLiteral("-j"), QStringLiteral("2"), QStringLiteral("a-GIF.glm"), QStringLiteral("./a-GIF.glm"),
+                                QStringLiteral("a-GIF.glm")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err.trimmed(), QStringLiteral("a-GIF.glm: wrote a.gif and a-GIF.glm"));
+    EXPECT_EQ(files(), (QStringList{QStringLiteral("a-GIF.glm"), QStringLiteral("a.gif")}));
 }
