@@ -11,6 +11,13 @@ namespace lt {
 inline constexpr LangText ReadWhere{{"%1:%2: %3", "%1:%2: %3"}};
 inline constexpr LangText ReadWhereFile{{"%1: %2", "%1: %2"}};
 inline constexpr LangText ReadCannotOpen{{"cannot be read: %1", "не удаётся прочитать: %1"}};
+// A file the user named that is no regular file, and what it is instead.
+inline constexpr LangText ReadNotAFile{{"not a file but %1; only files are read", "не файл, а %1; читаются только файлы"}};
+inline constexpr LangText KindFolder{{"a folder", "папка"}};
+inline constexpr LangText KindPipe{{"a named pipe (FIFO)", "именованный канал (FIFO)"}};
+inline constexpr LangText KindSocket{{"a socket", "сокет"}};
+inline constexpr LangText KindDevice{{"a device", "устройство"}};
+inline constexpr LangText KindOther{{"something else", "нечто иное"}};
 inline constexpr LangText ReadEmpty{{"the file is empty", "файл пуст"}};
 inline constexpr LangText ReadTooLarge{{"the file is larger than %1 bytes", "файл больше %1 байт"}};
 inline constexpr LangText ReadLineTooLong{{"the line is longer than %1 bytes", "строка длиннее %1 байт"}};

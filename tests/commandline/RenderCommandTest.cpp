@@ -4,6 +4,7 @@
 #include "picture/ParameterFile.h"
 #include "picture/RecordPicture.h"
 #include "picture/ScreenMetrics.h"
+#include "support/FifoWatch.h"
 #include "support/FolderSnapshot.h"
 #include "support/QtPrinters.h"
 
@@ -13,6 +14,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
 
 namespace {
 
@@ -318,4 +323,40 @@ TEST_F(RenderCommand, AnInputGivenTwiceIsDrawnOnce)
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.err.trimmed(), QStringLiteral("a-GIF.glm: wrote a.gif and a-GIF.glm"));
     EXPECT_EQ(files(), (QStringList{QStringLiteral("a-GIF.glm"), QStringLiteral("a.gif")}));
+}
+
+// A named pipe, a socket, a folder or a device named as a parameter file or
+// as the text file is refused at once, without opening it; the other inputs
+// are still made.
+TEST_F(RenderCommand, AnythingButAFileIsRefusedWithoutWaitingForIt)
+{
+    const FifoWatch pipe(path(QStringLiteral("in-GIF.glm")));
+    ASSERT_TRUE(pipe.made());
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(socket, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketPath = QFile::encodeName(path(QStringLiteral("sock-GIF.glm")));
+    ASSERT_LT(std::size_t(socketPath.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketPath.constData(), std::size_t(socketPath.size()));
+    ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("dir-GIF.glm")));
+    put(QStringLiteral("good-GIF.glm"), parameterFile("Good"));
+
+    Outcome run = render({QStringLiteral("in-GIF.glm"), QStringLiteral("sock-GIF.glm"), QStringLiteral("dir-GIF.glm"),
+                          QStringLiteral("/dev/null"), QStringLiteral("good-GIF.glm")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err.trimmed().split(QChar(u'\n')),
+              (QStringList{"in-GIF.glm: not a file but a named pipe (FIFO); only files are read",
+                           "sock-GIF.glm: not a file but a socket; only files are read",
+                           "dir-GIF.glm: not a file but a folder; only files are read",
+                           "/dev/null: not a file but a device; only files are read",
+                           "good-GIF.glm: wrote good.gif and good-GIF.glm"}));
+
+    run = render({QStringLiteral("--text-file"), QStringLiteral("in-GIF.glm"), QStringLiteral("good-GIF.glm")},
+                 QStringLiteral("ru_RU.UTF-8"));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err.trimmed(), QStringLiteral("in-GIF.glm: не файл, а именованный канал (FIFO); читаются только файлы"));
+    EXPECT_FALSE(pipe.readerWaited());
+    ::close(socket);
 }

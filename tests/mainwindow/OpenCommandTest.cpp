@@ -12,11 +12,13 @@
 #include "picture/OpenCommand.h"
 #include "picture/ParameterFile.h"
 #include "support/DocumentLines.h"
+#include "support/FifoWatch.h"
 #include "support/ReportedErrors.h"
 #include "viewers/uTexting.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -149,6 +151,30 @@ TEST_F(OpenCommandTest, AFileRemovedBeforeTheLoadIsReportedAndTheViewerKeepsItsT
     EXPECT_NE(viewer.path(), chosen);
     // One record in the log.
     EXPECT_EQ(errors.log().count('\r'), 1);
+}
+
+// A named pipe or a folder chosen in Open is refused at once, in the
+// interface language; the window never waits for a writer.
+TEST_F(OpenCommandTest, ANamedPipeOrAFolderIsRefusedWithoutWaiting)
+{
+    chosen = helloFile(English);
+    window->mnOpenClick();
+    const QStringList before = shownLines();
+
+    const FifoWatch pipe(dir.filePath(QStringLiteral("pipe-GIF.glm")));
+    ASSERT_TRUE(pipe.made());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder-GIF.glm")));
+    setCurrentLanguage(Russian);
+    for (const char* name : {"pipe-GIF.glm", "folder-GIF.glm"}) {
+        chosen = dir.filePath(QString::fromLatin1(name));
+        window->mnOpenClick();
+    }
+    setCurrentLanguage(English);
+    ASSERT_EQ(reported.size(), 2);
+    EXPECT_TRUE(reported[0].contains(QStringLiteral("pipe-GIF.glm: не файл, а именованный канал (FIFO)"))) << reported[0].toStdString();
+    EXPECT_TRUE(reported[1].contains(QStringLiteral("folder-GIF.glm: не файл, а папка"))) << reported[1].toStdString();
+    EXPECT_FALSE(pipe.readerWaited());
+    EXPECT_EQ(shownLines(), before);
 }
 
 TEST_F(OpenCommandTest, ALanguageSwitchRelabelsTheViewer)
