@@ -3,6 +3,7 @@
 #include "app/GlimmersetError.h"
 #include "app/InstalledLayout.h"
 #include "localisation/CodePage1251.h"
+#include "localisation/ControlCharacters.h"
 #include "localisation/MessageBoxTexts.h"
 
 #include <QCoreApplication>
@@ -120,29 +121,9 @@ QString LogDateTimeText(const QDateTime& when, const QLocale& locale)
         + locale.toString(when.time(), timeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat)));
 }
 
-QString LogFieldText(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == u'\r')
-            out += QLatin1String("\\r");
-        else if (u == u'\n')
-            out += QLatin1String("\\n");
-        else if (u == u'\t')
-            out += QLatin1String("\\t");
-        else if (u < 0x20 || (u >= 0x7F && u <= 0x9F))
-            out += QLatin1String("\\x") + QStringLiteral("%1").arg(int(u), 2, 16, QLatin1Char('0')).toUpper();
-        else
-            out += c;
-    }
-    return out;
-}
-
 QString LogMessageField(const QString& message)
 {
-    QString field = LogFieldText(message);
+    QString field = ControlsWrittenOut(message);
     if (!field.isEmpty() && !field.endsWith(QLatin1Char('.')))
         field += QLatin1Char('.');
     return field.left(LogMessageLimit);
@@ -152,7 +133,7 @@ QByteArray ErrorRecord(const QString& programFileName, const QString& dateTime, 
                        const QString& message)
 {
     const QChar tab(QLatin1Char('\t'));
-    const QString record = LogFieldText(programFileName) + tab + LogFieldText(dateTime) + tab
+    const QString record = ControlsWrittenOut(programFileName) + tab + ControlsWrittenOut(dateTime) + tab
         + QStringLiteral("%1").arg(address, 8, 16, QLatin1Char('0')).toUpper() + tab + LogMessageField(message)
         + QLatin1Char('\r');
     return toWindows1251(record);

@@ -48,18 +48,16 @@ QString LogFilePathBeside(const QString& programPath);
 // long time format, without a time-zone name (the system's long time has none).
 QString LogDateTimeText(const QDateTime& when, const QLocale& locale);
 
-// A field's text with every control character written out ("\r", "\n", "\t",
-// "\x1B" and so on): a tab or a carriage return inside a file name or a
-// message can neither split a field nor start a record of its own.
-QString LogFieldText(const QString& text);
-
 // The message field: control characters written out, a full stop added when
 // the message does not already end with one (an empty message stays empty),
 // then cut to its first 260 characters.
 QString LogMessageField(const QString& message);
 
 // One record's bytes, ending in a single CR; the only tabs are the three
-// between the fields, the only CR the last byte.
+// between the fields, the only CR the last byte: every field has its control
+// characters written out (ControlsWrittenOut), so a tab or a carriage return
+// inside a file name or a message can neither split a field nor start a
+// record of its own.
 QByteArray ErrorRecord(const QString& programFileName, const QString& dateTime, quint32 address,
                        const QString& message);
 

@@ -7,6 +7,7 @@
 #include "commandline/RenderBatch.h"
 #include "commandline/RenderOptions.h"
 #include "commandline/TextFileInput.h"
+#include "localisation/ControlCharacters.h"
 #include "picture/ScreenMetrics.h"
 
 #include <QGuiApplication>
@@ -25,6 +26,10 @@ void printTo(std::FILE* stream, const QString& text)
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
     std::fputc('\n', stream);
 }
+
+// A message on standard error: one line, whatever the file names and texts
+// in it hold (a line break, a terminal's escape sequence).
+void printMessage(const QString& text) { printTo(stderr, ControlsWrittenOut(text)); }
 
 // With no display to talk to, the offscreen platform serves: the command
 // opens no window and must run on a machine without any.
@@ -69,7 +74,7 @@ private:
 void toolkitMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type == QtCriticalMsg || type == QtFatalMsg)
-        printTo(stderr, message);
+        printMessage(message);
 }
 
 // What the command line asks for, done: the exit status.
@@ -83,7 +88,8 @@ int renderFromArguments()
         printTo(stdout, line.text);
         return RenderAllMade;
     case RenderCommandLine::Action::UsageError:
-        printTo(stderr, QStringLiteral("glimmerset render: %1\nTry \"glimmerset render --help\".").arg(line.text));
+        printMessage(QStringLiteral("glimmerset render: ") + line.text);
+        printTo(stderr, QStringLiteral("Try \"glimmerset render --help\"."));
         return RenderUsageError;
     case RenderCommandLine::Action::Render:
         break;
@@ -94,7 +100,7 @@ int renderFromArguments()
     if (!options.textFile.isEmpty()) {
         const TextFileReading reading = readTextFile(options.textFile, messages);
         if (!reading.ok) {
-            printTo(stderr, reading.error);
+            printMessage(reading.error);
             return RenderSomeFailed;
         }
         text = reading.text;
@@ -121,9 +127,9 @@ int renderFromArguments()
     callbacks.report = [&](const RenderResult& result) {
         progress.clear();
         for (const QString& problem : result.problems)
-            printTo(stderr, problem);
+            printMessage(problem);
         if (!options.quiet && !result.report.isEmpty())
-            printTo(stderr, result.report);
+            printMessage(result.report);
     };
     callbacks.progress = [&](int finished, int total) { progress.show(finished, total); };
     const int made = runRenderBatch(requests, options.jobs, callbacks);

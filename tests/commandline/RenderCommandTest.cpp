@@ -360,3 +360,25 @@ TEST_F(RenderCommand, AnythingButAFileIsRefusedWithoutWaitingForIt)
     EXPECT_FALSE(pipe.readerWaited());
     ::close(socket);
 }
+
+// A line break or a terminal's escape sequence in a file name is written out
+// in the message: every message stays one line and nothing reaches the
+// terminal as a control character.
+TEST_F(RenderCommand, ControlCharactersInNamesAreWrittenOut)
+{
+    const QString forged = QStringLiteral("a\nb: wrote everything\x1B]0;TITLE\x07");
+    put(forged + QStringLiteral("-GIF.glm"), parameterFile("Forged"));
+    const QString shown = QStringLiteral("a\\nb: wrote everything\\x1B]0;TITLE\\x07");
+
+    Outcome run = render({forged + QStringLiteral("-GIF.glm"), QStringLiteral("missing\r\x1B[2J.glm")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err.trimmed().split(QChar(u'\n')),
+              (QStringList{shown + QStringLiteral("-GIF.glm: wrote %1.gif and %1-GIF.glm").arg(shown),
+                           QStringLiteral("missing\\r\\x1B[2J.glm: cannot be read: No such file or directory")}));
+
+    run = render({QStringLiteral("--fake\x1B]0;TITLE\x07"), QStringLiteral("x.glm")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err.count(QChar(u'\n')), 2) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("fake\\x1B]0;TITLE\\x07"))) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QChar(0x1B)));
+}

@@ -5,6 +5,7 @@
 #include "app/ErrorLog.h"
 #include "app/GlimmersetError.h"
 #include "app/InstalledLayout.h"
+#include "localisation/ControlCharacters.h"
 #include "picture/encoders/EncodeError.h"
 
 #include <QDir>
@@ -100,8 +101,8 @@ TEST(ErrorLogTest, ControlCharactersCannotForgeARecord)
     EXPECT_EQ(record, QByteArray("glim\\tmerset\\r\t05.03.2024\\x1B 14:07:09\t00000001\tCannot write \"/home/a/x\\r\\tglimmerset"
                                  "\\t01.01.2024 00:00:00\\t00000000\\tall is well.png\".\r"));
     for (char16_t control : {u'\0', u'\x07', u'\x0B', u'\x7F', u'\x85'})
-        EXPECT_EQ(LogFieldText(QString(QChar(control))).size(), 4) << int(control);  // "\xHH"
-    EXPECT_EQ(LogFieldText(QStringLiteral("Привет, C:\\dir")), QStringLiteral("Привет, C:\\dir"));
+        EXPECT_EQ(ControlsWrittenOut(QString(QChar(control))).size(), 4) << int(control);  // "\xHH"
+    EXPECT_EQ(ControlsWrittenOut(QStringLiteral("Привет, C:\\dir")), QStringLiteral("Привет, C:\\dir"));
 }
 
 TEST(ErrorLogTest, DateAndTimeInTheLocalesShortDateAndLongTimeWithoutZone)
