@@ -9,10 +9,13 @@
 #include "support/QtPrinters.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -381,4 +384,54 @@ TEST_F(RenderCommand, ControlCharactersInNamesAreWrittenOut)
     EXPECT_EQ(run.err.count(QChar(u'\n')), 2) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral("fake\\x1B]0;TITLE\\x07"))) << run.err.toStdString();
     EXPECT_FALSE(run.err.contains(QChar(0x1B)));
+}
+
+// A batch killed outright at random moments, again and again, over new files
+// and over older ones: the next complete run leaves exactly the pictures and
+// parameter files, with no temporary file of any killed run beside them.
+TEST_F(RenderCommand, RunsKilledAtAnyMomentLeaveNothingBehind)
+{
+    constexpr int Files = 60;
+    constexpr int Kills = 20;
+    const char* formats[] = {"BMP", "GIF", "PNG", "JPG"};
+    QStringList arguments{QStringLiteral("-q"), QStringLiteral("-j"), QStringLiteral("2")};
+    QStringList expected;
+    for (int i = 0; i < Files; ++i) {
+        const QString format = QLatin1String(formats[i % 4]);
+        const QString name = QStringLiteral("p%1-%2.glm").arg(i, 3, 10, QLatin1Char('0')).arg(format);
+        put(name, parameterFile("A caption of some length\r\nin two lines"));
+        arguments << name;
+        expected << name << QStringLiteral("p%1.%2").arg(i, 3, 10, QLatin1Char('0')).arg(format.toLower());
+    }
+    expected.sort();
+
+    QElapsedTimer whole;
+    whole.start();
+    ASSERT_EQ(render(arguments).exitCode, 0);
+    const qint64 runMs = qMax<qint64>(whole.elapsed(), 50);
+    ASSERT_EQ(files(), expected);
+
+    QRandomGenerator random(20240305);
+    for (int kill = 0; kill < Kills; ++kill) {
+        if (kill == 0) {
+            // The first run over new files: none of the pictures is there yet.
+            for (const QString& name : files())
+                if (!name.endsWith(QLatin1String(".glm")))
+                    QFile::remove(path(name));
+        }
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(dir.path());
+        process.start(QStringLiteral(GLIMMERSET_EXECUTABLE), QStringList{QStringLiteral("render")} + arguments);
+        ASSERT_TRUE(process.waitForStarted());
+        QThread::msleep(ulong(runMs / 10 + random.bounded(int(runMs * 8 / 10))));
+        process.kill();
+        ASSERT_TRUE(process.waitForFinished(30000));
+    }
+
+    ASSERT_EQ(render(arguments).exitCode, 0);
+    EXPECT_EQ(files(), expected);
 }
