@@ -3,6 +3,7 @@
 #include "app/DesignFonts.h"
 #include "commandline/BatchPlan.h"
 #include "commandline/FontConfigWarmUp.h"
+#include "commandline/MemoryBudget.h"
 #include "commandline/MessageLanguage.h"
 #include "commandline/RenderBatch.h"
 #include "commandline/RenderOptions.h"
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <unistd.h>
 
 namespace {
@@ -132,7 +134,9 @@ int renderFromArguments()
             printMessage(result.report);
     };
     callbacks.progress = [&](int finished, int total) { progress.show(finished, total); };
-    const int made = runRenderBatch(requests, options.jobs, callbacks);
+    // Without word from the system about its memory, --jobs alone decides.
+    const qint64 budget = memoryBudget(availableMemory().value_or(std::numeric_limits<qint64>::max()));
+    const int made = runRenderBatch(requests, options.jobs, budget, callbacks);
     progress.clear();
     return made == int(requests.size()) ? RenderAllMade : RenderSomeFailed;
 }

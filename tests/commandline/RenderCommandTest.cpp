@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 
@@ -434,4 +435,35 @@ TEST_F(RenderCommand, RunsKilledAtAnyMomentLeaveNothingBehind)
 
     ASSERT_EQ(render(arguments).exitCode, 0);
     EXPECT_EQ(files(), expected);
+}
+
+// Under a data-size limit (ulimit -d) that cannot hold four large pictures
+// at once, a batch of four with four jobs draws as many at a time as the
+// memory holds and makes every picture.
+TEST_F(RenderCommand, ALargeBatchWaitsForMemoryAndCompletes)
+{
+    TextImageParams large = initialParams();
+    large.FontSize = 255;
+    large.Text = QStringLiteral("A large picture line of forty characters\r\n").repeated(8).trimmed();  // 60 MB drawn
+    QStringList arguments{QStringLiteral("-q"), QStringLiteral("--no-parameter-file"), QStringLiteral("-j"), QStringLiteral("4")};
+    for (int i = 0; i < 4; ++i) {
+        const QString name = QStringLiteral("large%1-PNG.glm").arg(i);
+        put(name, parameterFile(large));
+        arguments << name;
+    }
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(dir.path());
+    process.setChildProcessModifier([] {
+        const rlimit limit{200u << 20, 200u << 20};
+        ::setrlimit(RLIMIT_DATA, &limit);
+    });
+    process.start(QStringLiteral(GLIMMERSET_EXECUTABLE), QStringList{QStringLiteral("render")} + arguments);
+    ASSERT_TRUE(process.waitForFinished(120000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(contents(QStringLiteral("large%1.png").arg(i)).startsWith("\x89PNG")) << i;
 }
