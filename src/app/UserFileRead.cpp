@@ -64,6 +64,14 @@ private:
 
 }  // namespace
 
+std::optional<unsigned> nonFileModeAt(const QString& path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode))
+        return std::nullopt;
+    return unsigned(status.st_mode);
+}
+
 UserFileReading readUserFile(const QString& path, qint64 maxBytes, LanguageIndex messages)
 {
     const QByteArray native = QFile::encodeName(path);

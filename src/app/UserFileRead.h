@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 struct UserFileReading {
     enum class Status { Read, NotAFile, CannotRead };
     Status status = Status::CannotRead;
@@ -19,6 +21,10 @@ struct UserFileReading {
 // What a file that is no regular file is ("a folder", "a named pipe (FIFO)"...),
 // from its stat() mode.
 const LangText& fileKindText(unsigned mode);
+
+// The stat() mode of what is at `path` (links followed) when it is something
+// other than a regular file; none when it is a file or nothing is there.
+std::optional<unsigned> nonFileModeAt(const QString& path);
 
 // Reads up to `maxBytes` bytes of the file at `path` (links followed).
 UserFileReading readUserFile(const QString& path, qint64 maxBytes, LanguageIndex messages);

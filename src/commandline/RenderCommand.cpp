@@ -1,6 +1,7 @@
 #include "commandline/RenderCommand.h"
 
 #include "app/DesignFonts.h"
+#include "app/UserFileRead.h"
 #include "commandline/BatchPlan.h"
 #include "commandline/FontConfigWarmUp.h"
 #include "commandline/MemoryBudget.h"
@@ -8,9 +9,11 @@
 #include "commandline/RenderBatch.h"
 #include "commandline/RenderOptions.h"
 #include "commandline/TextFileInput.h"
+#include "localisation/CommandLineTexts.h"
 #include "localisation/ControlCharacters.h"
 #include "picture/ScreenMetrics.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QThread>
 
@@ -119,6 +122,13 @@ int renderFromArguments()
         request.strict = options.strict;
         request.dotsPerInch = screenDotsPerInch();
         request.messages = messages;
+        // The output is a base name that gets its extension; an existing
+        // folder or device under it would give "/tmp.gif" or "/dev/full.gif".
+        if (!options.output.isEmpty()) {
+            if (const std::optional<unsigned> mode = nonFileModeAt(options.output))
+                request.refusal = lt::RenderOutputNotAFile.in(messages).arg(
+                    QDir::toNativeSeparators(input), QDir::toNativeSeparators(options.output), fileKindText(*mode).in(messages));
+        }
         requests.push_back(request);
     }
     // Every file the run writes is known before the first is written.

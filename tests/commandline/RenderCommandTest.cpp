@@ -437,6 +437,26 @@ TEST_F(RenderCommand, RunsKilledAtAnyMomentLeaveNothingBehind)
     EXPECT_EQ(files(), expected);
 }
 
+// -o is the base name of the picture; an existing folder or named pipe under
+// it is refused rather than given an extension ("sub" would become "sub.gif").
+TEST_F(RenderCommand, AnOutputThatIsNoFileIsRefused)
+{
+    put(QStringLiteral("a-GIF.glm"), parameterFile("A"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    const FifoWatch pipe(path(QStringLiteral("pipe")));
+    ASSERT_TRUE(pipe.made());
+    const FolderSnapshot before = snapshotOf(path(QStringLiteral("sub")));
+    for (const char* output : {"sub", "pipe"}) {
+        const Outcome run = render({QStringLiteral("-o"), QLatin1String(output), QStringLiteral("a-GIF.glm")});
+        EXPECT_EQ(run.exitCode, 1) << output;
+        EXPECT_EQ(run.err.trimmed(), QStringLiteral("a-GIF.glm: not drawn: the output %1 is not a file but %2")
+                                         .arg(QLatin1String(output), QLatin1String(output[0] == 's' ? "a folder" : "a named pipe (FIFO)")));
+    }
+    EXPECT_EQ(files(), QStringList{QStringLiteral("a-GIF.glm")});
+    EXPECT_EQ(snapshotOf(path(QStringLiteral("sub"))), before);
+    EXPECT_FALSE(pipe.readerWaited());
+}
+
 // Under a data-size limit (ulimit -d) that cannot hold four large pictures
 // at once, a batch of four with four jobs draws as many at a time as the
 // memory holds and makes every picture.
