@@ -11,6 +11,7 @@
 #include "localisation/CodePage1251.h"
 #include "picture/OpenCommand.h"
 #include "picture/ParameterFile.h"
+#include "picture/SavePictureDialog.h"
 #include "support/DocumentLines.h"
 #include "support/FifoWatch.h"
 #include "support/ReportedErrors.h"
@@ -196,6 +197,35 @@ void whenOpenDialogShows(std::function<void(QFileDialog&)> action)
             }
         ADD_FAILURE() << "no open dialog shown";
     });
+}
+
+QStringList& toolkitWarnings()
+{
+    static QStringList warnings;
+    return warnings;
+}
+
+// The file dialogs' side bar asks the icon provider for a folder icon and
+// widens it to 32 pixels; a provider without one makes the toolkit warn of a
+// null pixmap for every place there, each time a dialog is made.
+TEST_F(OpenCommandTest, TheFileDialogsHaveFolderIconsAndWarnOfNoNullPicture)
+{
+    EXPECT_FALSE(NameOnlyFileIconProvider().icon(QAbstractFileIconProvider::Folder).isNull());
+    toolkitWarnings().clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        toolkitWarnings() << text;
+    });
+    {
+        QFileDialog open(window.get());
+        prepareOpenDialog(open);
+        open.show();
+        QFileDialog save(window.get());
+        prepareSavePictureDialog(save, ImageFormat::Png, {});
+        save.show();
+        QCoreApplication::processEvents();
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(toolkitWarnings().filter(QStringLiteral("null pixmap")).join(QChar(u'\n')), QString());
 }
 
 TEST_F(OpenCommandTest, TheOpenDialogSpeaksBothLanguagesAndOffersTheFileChosenLast)
