@@ -2,7 +2,10 @@
 
 #include "app/GlimmersetError.h"
 #include "app/InstalledLayout.h"
+#include "app/UserFileRead.h"
 #include "localisation/CodePage1251.h"
+#include "localisation/ControlCharacters.h"
+#include "localisation/LanguageState.h"
 #include "localisation/MessageBoxTexts.h"
 
 #include <QCoreApplication>
@@ -11,7 +14,11 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <memory>
 #include <typeinfo>
 
@@ -58,15 +65,50 @@ QString timeFormatWithoutZone(const QString& format)
     return out.trimmed();
 }
 
-bool appendBytes(const QString& path, const QByteArray& bytes, bool& opened)
+// How appending to one place went.
+enum class Appended { Done, NoPlace, Refused };
+
+// Appends to the file at `path`, never through a link at that name and never
+// to anything but a file: such a name is the log's place taken by something
+// else (a link planted there would take the records wherever it points), and
+// `problem` then says so. A place that cannot take the file at all
+// (a folder missing or not writable) gives NoPlace.
+Appended appendBytes(const QString& path, const QByteArray& bytes, QString& problem)
 {
-    QFile file(path);
-    opened = file.open(QIODevice::WriteOnly | QIODevice::Append);
-    if (!opened)
-        return false;
-    const bool written = file.write(bytes) == bytes.size();
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+    // Not waiting either: a named pipe under the log's name must not hold the program.
+    const int file = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK
+                                                                  | O_NOCTTY | O_CLOEXEC, 0666);
+    if (file < 0) {
+        const int error = errno;
+        struct stat status {};
+        // A link, a folder, a named pipe without a reader, a socket: something else has the log's name.
+        if ((error == ELOOP || error == EISDIR || error == ENXIO)
+            && ::lstat(QFile::encodeName(path).constData(), &status) == 0) {
+            problem = lt::LogNotWritten().arg(QDir::toNativeSeparators(path),
+                                              S_ISLNK(status.st_mode) ? lt::LogIsALink()
+                                                                      : lt::LogNotAFile().arg(fileKindText(status.st_mode)()));
+            return Appended::Refused;
+        }
+        problem = lt::LogNotWritten().arg(QDir::toNativeSeparators(path), qt_error_string(error));
+        return Appended::NoPlace;
+    }
+    struct stat status {};
+    bool written = false;
+    if (::fstat(file, &status) != 0) {
+        problem = lt::LogNotWritten().arg(QDir::toNativeSeparators(path), qt_error_string(errno));
+    } else if (!S_ISREG(status.st_mode)) {
+        problem = lt::LogNotWritten().arg(QDir::toNativeSeparators(path),
+                                          lt::LogNotAFile().arg(fileKindText(status.st_mode)()));
+    } else {
+        written = ::write(file, bytes.constData(), std::size_t(bytes.size())) == bytes.size();
+        if (!written)
+            problem = lt::LogNotWritten().arg(QDir::toNativeSeparators(path), qt_error_string(errno));
+    }
+    if (::close(file) != 0 && written) {
+        written = false;
+        problem = lt::LogNotWritten().arg(QDir::toNativeSeparators(path), qt_error_string(errno));
+    }
+    return written ? Appended::Done : Appended::Refused;
 }
 
 }  // namespace
@@ -120,29 +162,9 @@ QString LogDateTimeText(const QDateTime& when, const QLocale& locale)
         + locale.toString(when.time(), timeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat)));
 }
 
-QString LogFieldText(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == u'\r')
-            out += QLatin1String("\\r");
-        else if (u == u'\n')
-            out += QLatin1String("\\n");
-        else if (u == u'\t')
-            out += QLatin1String("\\t");
-        else if (u < 0x20 || (u >= 0x7F && u <= 0x9F))
-            out += QLatin1String("\\x") + QStringLiteral("%1").arg(int(u), 2, 16, QLatin1Char('0')).toUpper();
-        else
-            out += c;
-    }
-    return out;
-}
-
 QString LogMessageField(const QString& message)
 {
-    QString field = LogFieldText(message);
+    QString field = ControlsWrittenOut(message);
     if (!field.isEmpty() && !field.endsWith(QLatin1Char('.')))
         field += QLatin1Char('.');
     return field.left(LogMessageLimit);
@@ -152,20 +174,21 @@ QByteArray ErrorRecord(const QString& programFileName, const QString& dateTime, 
                        const QString& message)
 {
     const QChar tab(QLatin1Char('\t'));
-    const QString record = LogFieldText(programFileName) + tab + LogFieldText(dateTime) + tab
+    const QString record = ControlsWrittenOut(programFileName) + tab + ControlsWrittenOut(dateTime) + tab
         + QStringLiteral("%1").arg(address, 8, 16, QLatin1Char('0')).toUpper() + tab + LogMessageField(message)
         + QLatin1Char('\r');
     return toWindows1251(record);
 }
 
-QString ErrorUserMessage(const QString& typeName, const QString& message)
+QString ErrorUserMessage(const QString& typeName, const QString& message, const QString& logProblem)
 {
     QString number = QString::fromLatin1(MakerContactNumber);
     number.replace(QLatin1Char(' '), QLatin1Char('-'));
     // The error's own words tell the user what went wrong (a folder that cannot
     // be written, a full disk), so the box can be acted on without the log.
     const QString what = message.trimmed().isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + message.trimmed();
-    return lt::ErrorReportCondition() + typeName + what + lt::ErrorReportCallMe() + number;
+    const QString log = logProblem.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + logProblem;
+    return lt::ErrorReportCondition() + typeName + what + log + lt::ErrorReportCallMe() + number;
 }
 
 ErrorLogEnvironment& ErrorLogSetup()
@@ -174,7 +197,7 @@ ErrorLogEnvironment& ErrorLogSetup()
     return environment;
 }
 
-QString AppendErrorRecord(const ErrorReport& report)
+LogAppending AppendErrorRecord(const ErrorReport& report)
 {
     const ErrorLogEnvironment& setup = ErrorLogSetup();
     const QString programPath =
@@ -185,19 +208,32 @@ QString AppendErrorRecord(const ErrorReport& report)
                                           report.address, report.message);
 
     const QString beside = LogFilePathBeside(programPath);
-    bool opened = false;
+    LogAppending appending;
     if (KeepsFilesBesideProgram(programPath)) {
-        if (appendBytes(beside, record, opened))
-            return beside;
-        if (opened)
-            return {};  // the file was there but the record did not fit; no second copy elsewhere
+        switch (appendBytes(beside, record, appending.problem)) {
+        case Appended::Done:
+            appending.path = beside;
+            appending.problem.clear();
+            return appending;
+        case Appended::Refused:
+            return appending;  // the file is there but took no record; no second copy elsewhere
+        case Appended::NoPlace:
+            break;
+        }
     }
 
     const QString folder = setup.fallbackFolder.isEmpty()
         ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
         : setup.fallbackFolder;
-    if (folder.isEmpty() || !QDir().mkpath(folder))
-        return {};
     const QString elsewhere = QDir(folder).filePath(QFileInfo(beside).fileName());
-    return appendBytes(elsewhere, record, opened) ? elsewhere : QString();
+    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+        appending.problem = lt::LogNotWritten().arg(QDir::toNativeSeparators(elsewhere), lt::LogNoFolder());
+        return appending;
+    }
+    appending.problem.clear();
+    if (appendBytes(elsewhere, record, appending.problem) == Appended::Done) {
+        appending.path = elsewhere;
+        appending.problem.clear();
+    }
+    return appending;
 }

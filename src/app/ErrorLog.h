@@ -48,24 +48,24 @@ QString LogFilePathBeside(const QString& programPath);
 // long time format, without a time-zone name (the system's long time has none).
 QString LogDateTimeText(const QDateTime& when, const QLocale& locale);
 
-// A field's text with every control character written out ("\r", "\n", "\t",
-// "\x1B" and so on): a tab or a carriage return inside a file name or a
-// message can neither split a field nor start a record of its own.
-QString LogFieldText(const QString& text);
-
 // The message field: control characters written out, a full stop added when
 // the message does not already end with one (an empty message stays empty),
 // then cut to its first 260 characters.
 QString LogMessageField(const QString& message);
 
 // One record's bytes, ending in a single CR; the only tabs are the three
-// between the fields, the only CR the last byte.
+// between the fields, the only CR the last byte: every field has its control
+// characters written out (ControlsWrittenOut), so a tab or a carriage return
+// inside a file name or a message can neither split a field nor start a
+// record of its own.
 QByteArray ErrorRecord(const QString& programFileName, const QString& dateTime, quint32 address,
                        const QString& message);
 
-// The text of the report box: the type name and the maker's number, with
+// The text of the report box: the type name, the error's message, why the log
+// could not take the record (when it could not) and the maker's number, with
 // dashes for the blanks.
-QString ErrorUserMessage(const QString& typeName, const QString& message = QString());
+QString ErrorUserMessage(const QString& typeName, const QString& message = QString(),
+                         const QString& logProblem = QString());
 
 // Where the log is written and which clock it reads. Empty members mean the
 // running program's values: its own path, the application data folder as the
@@ -78,9 +78,17 @@ struct ErrorLogEnvironment {
 };
 ErrorLogEnvironment& ErrorLogSetup();
 
+// Where a record went: the log's path, or none and why, in the interface language.
+struct LogAppending {
+    QString path;
+    QString problem;
+};
+
 // Appends the error's record, opening and closing the file for it: beside the
 // program when the file can be opened for appending there (and the program is
 // not an installed one, which never writes in its own folder), otherwise the
-// same file name in the fallback folder (created when missing). Gives the path
-// that took the record, or an empty text when neither place could.
-QString AppendErrorRecord(const ErrorReport& report);
+// same file name in the fallback folder (created when missing). A link or
+// anything else but a file under the log's name takes no record, neither
+// through it nor in the other place. Gives the path that took the record, or
+// an empty path and the problem when none did.
+LogAppending AppendErrorRecord(const ErrorReport& report);

@@ -38,9 +38,9 @@ void reportError(const ErrorReport& report)
 {
     // The record first: the box waits for the user, and the log must hold the
     // error even if the program is ended from there.
-    AppendErrorRecord(report);
+    const LogAppending logged = AppendErrorRecord(report);
     if (auto& slot = ErrorReportSlot())
-        slot(ErrorUserMessage(report.typeName, report.message));
+        slot(ErrorUserMessage(report.typeName, report.message, logged.problem));
 }
 
 void reportUnhandledError(const std::exception& error, QObject*)

@@ -1,5 +1,9 @@
 #include "app/IniFile.h"
 
+#include <QIODevice>
+
+#include <algorithm>
+
 namespace {
 
 bool sameName(const QByteArray& a, const QByteArray& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
@@ -40,6 +44,55 @@ IniFile::IniFile(const QByteArray& bytes)
     }
     if (start < size)
         m_lines.append({bytes.mid(start), QByteArray()});
+}
+
+IniFile IniFile::sectionFrom(QIODevice& device, const QByteArray& section)
+{
+    IniFile ini;
+    bool inside = false;
+    bool past = false;
+    QByteArray text;               // the line being read
+    bool returnBeforeNext = false;  // a CR ended the last block: a LF may follow
+    const auto endLine = [&](const QByteArray& end) {
+        if (const auto name = sectionName(text)) {
+            past = inside;
+            inside = !past && sameName(*name, section);
+        }
+        if (inside)
+            ini.m_lines.append({text, end});
+        text.clear();
+    };
+    QByteArray block(64 * 1024, Qt::Uninitialized);
+    while (!past) {
+        const qint64 got = device.read(block.data(), block.size());
+        if (got <= 0)
+            break;
+        const char* const end = block.constData() + got;
+        const char* at = block.constData();
+        while (at < end && !past) {
+            if (returnBeforeNext) {
+                returnBeforeNext = false;
+                const bool pair = *at == '\n';
+                endLine(pair ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\r"));
+                at += pair ? 1 : 0;
+                continue;
+            }
+            const char* const lineEnd = std::find_if(at, end, [](char c) { return c == '\r' || c == '\n'; });
+            text.append(at, lineEnd - at);
+            if (lineEnd == end)
+                break;
+            if (*lineEnd == '\r')
+                returnBeforeNext = true;
+            else
+                endLine(QByteArrayLiteral("\n"));
+            at = lineEnd + 1;
+        }
+    }
+    if (returnBeforeNext)
+        endLine(QByteArrayLiteral("\r"));
+    else if (!past && !text.isEmpty())
+        endLine(QByteArray());
+    return ini;
 }
 
 QByteArray IniFile::bytes() const

@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QList>
 
+class QIODevice;
+
 #include <optional>
 
 class IniFile {
@@ -17,6 +19,11 @@ public:
     explicit IniFile(const QByteArray& bytes);
 
     QByteArray bytes() const;
+
+    // Only the first section of the name, read from the device a block at a
+    // time: a file of any size is read in little memory, and value() of the
+    // section's keys answers as for the whole file.
+    static IniFile sectionFrom(QIODevice& device, const QByteArray& section);
 
     // The value of the first such key in the first such section, without the
     // blanks around it and without one pair of enclosing quotes.

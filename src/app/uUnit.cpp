@@ -16,8 +16,8 @@
 
 namespace {
 
-// A settings file is a few lines; a file far larger is none of ours and is
-// neither read nor rewritten.
+// A settings file is a few lines; a file far larger is not rewritten (its
+// own section is still read).
 constexpr qint64 SettingsFileLimit = 16 * 1024 * 1024;
 
 QString shownName(const QString& path) { return QDir::toNativeSeparators(path); }
@@ -86,10 +86,12 @@ SettingsEnvironment& SettingsSetup()
 void ReadSettings()
 {
     const QString& path = settingsFileName();
+    // Only the program's own section is read, whatever else the file holds
+    // and however large it is.
     IniFile ini;
     QFile file(path);
-    if (QFileInfo(path).isFile() && file.size() <= SettingsFileLimit && file.open(QIODevice::ReadOnly))
-        ini = IniFile(file.readAll());
+    if (QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly))
+        ini = IniFile::sectionFrom(file, SettingsSection);
 
     setCurrentLanguage(LanguageFromSetting(ini.value(SettingsSection, LanguageKey)));
     setDialogLanguage(DecideDialogLanguage());

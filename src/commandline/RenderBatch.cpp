@@ -1,5 +1,7 @@
 #include "commandline/RenderBatch.h"
 
+#include "commandline/MemoryBudget.h"
+
 #include <QThreadPool>
 
 #include <condition_variable>
@@ -7,7 +9,8 @@
 #include <optional>
 #include <semaphore>
 
-int runRenderBatch(const std::vector<RenderRequest>& requests, int jobs, const RenderBatchCallbacks& callbacks)
+int runRenderBatch(const std::vector<RenderRequest>& requests, int jobs, qint64 budgetBytes,
+                   const RenderBatchCallbacks& callbacks)
 {
     const int total = int(requests.size());
     std::vector<std::optional<RenderResult>> results(requests.size());
@@ -20,14 +23,22 @@ int runRenderBatch(const std::vector<RenderRequest>& requests, int jobs, const R
     // processors go on while a file system commits its syncs one by one.
     const int drawing = std::max(1, jobs);
     std::counting_semaphore<> drawingPlaces(drawing);
+    MemoryBudget memory(budgetBytes);
     QThreadPool pool;
     pool.setMaxThreadCount(2 * drawing);
     for (std::size_t i = 0; i < requests.size(); ++i) {
         pool.start([&, i] {
             drawingPlaces.acquire();
-            PreparedRender prepared = prepareRender(requests[i]);
+            MeasuredRender measured = measureRender(requests[i]);
+            // Known once the file is read: what the picture will take, held
+            // until its files are written.
+            const qint64 bytes =
+                measured.drawing ? renderJobBytes(measured.drawing->picture.size, LargestPictureHeldBytes) : 0;
+            memory.take(bytes);
+            PreparedRender prepared = drawRender(std::move(measured));
             drawingPlaces.release();
             RenderResult result = writePreparedRender(std::move(prepared));
+            memory.giveBack(bytes);
             const std::lock_guard lock(mutex);
             results[i] = std::move(result);
             ++finished;

@@ -15,5 +15,7 @@ struct RenderBatchCallbacks {
 };
 
 // Runs the requests with up to `jobs` drawn at a time (and as many more
-// being written). Returns how many were made.
-int runRenderBatch(const std::vector<RenderRequest>& requests, int jobs, const RenderBatchCallbacks& callbacks);
+// being written), as many as the memory budget of `budgetBytes` holds (see
+// MemoryBudget.h). Returns how many were made.
+int runRenderBatch(const std::vector<RenderRequest>& requests, int jobs, qint64 budgetBytes,
+                   const RenderBatchCallbacks& callbacks);

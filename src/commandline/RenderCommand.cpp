@@ -1,19 +1,26 @@
 #include "commandline/RenderCommand.h"
 
 #include "app/DesignFonts.h"
+#include "app/UserFileRead.h"
+#include "commandline/BatchPlan.h"
 #include "commandline/FontConfigWarmUp.h"
+#include "commandline/MemoryBudget.h"
 #include "commandline/MessageLanguage.h"
 #include "commandline/RenderBatch.h"
 #include "commandline/RenderOptions.h"
 #include "commandline/TextFileInput.h"
+#include "localisation/CommandLineTexts.h"
+#include "localisation/ControlCharacters.h"
 #include "picture/ScreenMetrics.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QThread>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <unistd.h>
 
 namespace {
@@ -24,6 +31,10 @@ void printTo(std::FILE* stream, const QString& text)
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
     std::fputc('\n', stream);
 }
+
+// A message on standard error: one line, whatever the file names and texts
+// in it hold (a line break, a terminal's escape sequence).
+void printMessage(const QString& text) { printTo(stderr, ControlsWrittenOut(text)); }
 
 // With no display to talk to, the offscreen platform serves: the command
 // opens no window and must run on a machine without any.
@@ -68,7 +79,7 @@ private:
 void toolkitMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type == QtCriticalMsg || type == QtFatalMsg)
-        printTo(stderr, message);
+        printMessage(message);
 }
 
 // What the command line asks for, done: the exit status.
@@ -82,7 +93,8 @@ int renderFromArguments()
         printTo(stdout, line.text);
         return RenderAllMade;
     case RenderCommandLine::Action::UsageError:
-        printTo(stderr, QStringLiteral("glimmerset render: %1\nTry \"glimmerset render --help\".").arg(line.text));
+        printMessage(QStringLiteral("glimmerset render: ") + line.text);
+        printTo(stderr, QStringLiteral("Try \"glimmerset render --help\"."));
         return RenderUsageError;
     case RenderCommandLine::Action::Render:
         break;
@@ -93,7 +105,7 @@ int renderFromArguments()
     if (!options.textFile.isEmpty()) {
         const TextFileReading reading = readTextFile(options.textFile, messages);
         if (!reading.ok) {
-            printTo(stderr, reading.error);
+            printMessage(reading.error);
             return RenderSomeFailed;
         }
         text = reading.text;
@@ -110,20 +122,31 @@ int renderFromArguments()
         request.strict = options.strict;
         request.dotsPerInch = screenDotsPerInch();
         request.messages = messages;
+        // The output is a base name that gets its extension; an existing
+        // folder or device under it would give "/tmp.gif" or "/dev/full.gif".
+        if (!options.output.isEmpty()) {
+            if (const std::optional<unsigned> mode = nonFileModeAt(options.output))
+                request.refusal = lt::RenderOutputNotAFile.in(messages).arg(
+                    QDir::toNativeSeparators(input), QDir::toNativeSeparators(options.output), fileKindText(*mode).in(messages));
+        }
         requests.push_back(request);
     }
+    // Every file the run writes is known before the first is written.
+    requests = planRequests(requests);
 
     ProgressLine progress(!options.quiet && requests.size() > 1 && isatty(STDERR_FILENO));
     RenderBatchCallbacks callbacks;
     callbacks.report = [&](const RenderResult& result) {
         progress.clear();
         for (const QString& problem : result.problems)
-            printTo(stderr, problem);
+            printMessage(problem);
         if (!options.quiet && !result.report.isEmpty())
-            printTo(stderr, result.report);
+            printMessage(result.report);
     };
     callbacks.progress = [&](int finished, int total) { progress.show(finished, total); };
-    const int made = runRenderBatch(requests, options.jobs, callbacks);
+    // Without word from the system about its memory, --jobs alone decides.
+    const qint64 budget = memoryBudget(availableMemory().value_or(std::numeric_limits<qint64>::max()));
+    const int made = runRenderBatch(requests, options.jobs, budget, callbacks);
     progress.clear();
     return made == int(requests.size()) ? RenderAllMade : RenderSomeFailed;
 }

@@ -17,10 +17,6 @@ namespace {
 QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 QString number(int value) { return QString::number(value); }
 
-// A picture larger than this goes to the disk while it is encoded rather
-// than waiting in memory, where a BMP would hold it a second time.
-constexpr qsizetype LargestPictureHeldBytes = 32 * 1024 * 1024;
-
 QString wroteReport(LanguageIndex m, const QString& input, const ExportFileNames& names, bool withParameterFile)
 {
     return withParameterFile ? lt::RenderWroteBoth.in(m).arg(input, shown(names.picture), shown(names.parameters))
@@ -29,29 +25,39 @@ QString wroteReport(LanguageIndex m, const QString& input, const ExportFileNames
 
 }  // namespace
 
-PreparedRender prepareRender(const RenderRequest& request)
+RenderTarget renderTarget(const RenderRequest& request)
 {
-    PreparedRender prepared;
+    RenderTarget target;
+    target.format = request.format.value_or(formatOfParameterFileName(request.input).value_or(InitialImageFormat));
+    target.base = request.output.isEmpty() ? baseNameForParameterFile(request.input, target.format) : request.output;
+    target.names = exportFileNames(target.base, target.format);
+    return target;
+}
+
+MeasuredRender measureRender(const RenderRequest& request)
+{
+    MeasuredRender measured;
+    PreparedRender& prepared = measured.prepared;
     prepared.input = shown(request.input);
     prepared.messages = request.messages;
     RenderResult& result = prepared.result;
     const LanguageIndex m = request.messages;
     const QString& input = prepared.input;
+    if (!request.refusal.isEmpty()) {
+        result.problems << request.refusal;
+        return measured;
+    }
     const ParameterFileReading reading = readParameterFile(request.input, m);
     if (!reading.ok) {
         ParameterFileError error = reading.error;
         error.file = input;
         result.problems << error.message(m);
-        return prepared;
+        return measured;
     }
 
     ParameterRecord record = reading.record;
     if (request.text)
         record.params.Text = *request.text;
-    const ImageFormat format =
-        request.format.value_or(formatOfParameterFileName(request.input).value_or(InitialImageFormat));
-    const QString base = request.output.isEmpty() ? baseNameForParameterFile(request.input, format) : request.output;
-
     const RecordPicture picture = recordPicture(record, request.dotsPerInch, request.text.has_value());
     if (!picture.sizeAsRecorded && !request.text) {
         // One arg() call: a "%" in a file name must not take a later value.
@@ -61,7 +67,7 @@ PreparedRender prepareRender(const RenderRequest& request)
                                                            QFontInfo(picture.look.font).family());
         if (request.strict) {
             result.problems << lt::RenderStrictRefused.in(m).arg(input);
-            return prepared;
+            return measured;
         }
     }
 
@@ -70,24 +76,39 @@ PreparedRender prepareRender(const RenderRequest& request)
         coverage.unwritable.clear();  // no parameter file, no "?" in it
     for (const QString& warning : glyphWarnings(coverage, record.params.FontName, m))
         result.problems << lt::RenderWarning.in(m).arg(input, warning);
+    if (record.params.Text.isEmpty()) {
+        result.problems << lt::RenderNoText.in(m).arg(input);
+        return measured;
+    }
+    measured.drawing = RenderDrawing{record.params, reading.language, picture, renderTarget(request), request.writeParameterFile};
+    return measured;
+}
 
+PreparedRender drawRender(MeasuredRender measured)
+{
+    PreparedRender prepared = std::move(measured.prepared);
+    if (!measured.drawing)
+        return prepared;
+    const RenderDrawing& drawing = *measured.drawing;
+    RenderResult& result = prepared.result;
+    const LanguageIndex m = prepared.messages;
+    const QString& input = prepared.input;
+    const RecordPicture& picture = drawing.picture;
+    const RenderTarget& target = drawing.target;
     try {
-        if (record.params.Text.isEmpty()) {
-            result.problems << lt::RenderNoText.in(m).arg(input);
-            return prepared;
-        }
         const QImage image = renderLabel(picture.look, picture.block, picture.size);
         if (image.isNull()) {
             result.problems << lt::RenderTooLarge.in(m).arg(input, number(picture.size.width()), number(picture.size.height()));
             return prepared;
         }
         if (image.sizeInBytes() <= LargestPictureHeldBytes) {
-            prepared.files = encodeExport(image, record.params, base, format, reading.language, request.writeParameterFile);
+            prepared.files = encodeExport(image, drawing.params, target.base, target.format, drawing.language,
+                                          drawing.writeParameterFile);
         } else {
-            const ExportFileNames names = request.writeParameterFile
-                ? exportRenderedPicture(image, record.params, base, format, reading.language)
-                : exportPictureOnly(image, base, format);
-            result.report = wroteReport(m, input, names, request.writeParameterFile);
+            const ExportFileNames names = drawing.writeParameterFile
+                ? exportRenderedPicture(image, drawing.params, target.base, target.format, drawing.language)
+                : exportPictureOnly(image, target.base, target.format);
+            result.report = wroteReport(m, input, names, drawing.writeParameterFile);
             result.made = true;
         }
     } catch (const std::exception& error) {
@@ -95,6 +116,8 @@ PreparedRender prepareRender(const RenderRequest& request)
     }
     return prepared;
 }
+
+PreparedRender prepareRender(const RenderRequest& request) { return drawRender(measureRender(request)); }
 
 RenderResult writePreparedRender(PreparedRender prepared)
 {

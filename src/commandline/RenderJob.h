@@ -5,11 +5,16 @@
 
 #include "localisation/LangText.h"
 #include "picture/PictureExport.h"
+#include "picture/RecordPicture.h"
 #include "picture/TextImageParams.h"
 
 #include <QString>
 #include <QStringList>
 #include <optional>
+
+// A picture larger than this goes to the disk while it is encoded rather
+// than waiting in memory, where a BMP would hold it a second time.
+inline constexpr qsizetype LargestPictureHeldBytes = 32 * 1024 * 1024;
 
 struct RenderRequest {
     QString input;                       // the parameter file
@@ -20,7 +25,17 @@ struct RenderRequest {
     bool strict = false;
     qreal dotsPerInch = 96.0;
     LanguageIndex messages = English;
+    QString refusal;  // when set, the input is not read and this says why
 };
+
+// What a request writes: the format, the base name the export is given and
+// the files that come of it.
+struct RenderTarget {
+    ImageFormat format = InitialImageFormat;
+    QString base;
+    ExportFileNames names;
+};
+RenderTarget renderTarget(const RenderRequest& request);
 
 struct RenderResult {
     bool made = false;
@@ -38,6 +53,26 @@ struct PreparedRender {
     std::optional<EncodedExport> files;
 };
 
+// What is drawn once the memory for it is there: everything the picture needs.
+struct RenderDrawing {
+    TextImageParams params;
+    LanguageIndex language = English;  // of the parameter file written
+    RecordPicture picture;
+    RenderTarget target;
+    bool writeParameterFile = true;
+};
+
+// A parameter file read and laid out, nothing drawn yet: the size of the
+// picture is known. Without a drawing it was refused, and the result says why.
+struct MeasuredRender {
+    PreparedRender prepared;
+    std::optional<RenderDrawing> drawing;
+};
+
+MeasuredRender measureRender(const RenderRequest& request);
+// The drawing and encoding.
+PreparedRender drawRender(MeasuredRender measured);
+// Both, one after the other.
 PreparedRender prepareRender(const RenderRequest& request);
 // The disk's part: the encoded files through the safe writing.
 RenderResult writePreparedRender(PreparedRender prepared);

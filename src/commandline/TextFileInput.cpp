@@ -1,8 +1,8 @@
 #include "commandline/TextFileInput.h"
 
+#include "app/UserFileRead.h"
 #include "localisation/CommandLineTexts.h"
 
-#include <QFile>
 #include <QStringDecoder>
 
 namespace {
@@ -34,13 +34,10 @@ TextFileReading textFromBytes(const QByteArray& bytes, const QString& fileName, 
 
 TextFileReading readTextFile(const QString& path, LanguageIndex messages)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return refused(path, lt::ReadCannotOpen.in(messages).arg(file.errorString()), messages);
-    const QByteArray bytes = file.read(MaxTextFileBytes + 1);
-    if (bytes.size() > MaxTextFileBytes)
+    const UserFileReading file = readUserFile(path, MaxTextFileBytes, messages);
+    if (file.status != UserFileReading::Status::Read)
+        return refused(path, file.error, messages);
+    if (file.truncated)
         return refused(path, lt::ReadTooLarge.in(messages).arg(MaxTextFileBytes), messages);
-    if (file.error() != QFileDevice::NoError)
-        return refused(path, lt::ReadCannotOpen.in(messages).arg(file.errorString()), messages);
-    return textFromBytes(bytes, path, messages);
+    return textFromBytes(file.bytes, path, messages);
 }

@@ -5,7 +5,7 @@
 #include <QIcon>
 #include <QMimeType>
 
-QIcon NameOnlyFileIconProvider::icon(IconType type) const { return QAbstractFileIconProvider::icon(type); }
+QIcon NameOnlyFileIconProvider::icon(IconType type) const { return QFileIconProvider::icon(type); }
 
 QIcon NameOnlyFileIconProvider::icon(const QFileInfo& info) const
 {

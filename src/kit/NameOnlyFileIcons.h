@@ -5,13 +5,19 @@
 // answers a read (a named pipe nobody writes, a kernel log under /proc) would
 // then freeze the dialog, and the program with it, for good. Listing a folder
 // must never open a file.
+//
+// The kinds' icons (folder, file, drive) are the widget provider's: the
+// desktop's icon theme, and the style's own pictures where the theme has
+// none. The file dialog's side bar widens each place's folder icon to 32
+// pixels; without a picture there, the toolkit warns of a null pixmap for
+// every place, every time a dialog is made.
 
-#include <QAbstractFileIconProvider>
+#include <QFileIconProvider>
 #include <QMimeDatabase>
 
 class QFileDialog;
 
-class NameOnlyFileIconProvider : public QAbstractFileIconProvider {
+class NameOnlyFileIconProvider : public QFileIconProvider {
 public:
     QIcon icon(IconType type) const override;
     QIcon icon(const QFileInfo& info) const override;

@@ -11,6 +11,13 @@ namespace lt {
 inline constexpr LangText ReadWhere{{"%1:%2: %3", "%1:%2: %3"}};
 inline constexpr LangText ReadWhereFile{{"%1: %2", "%1: %2"}};
 inline constexpr LangText ReadCannotOpen{{"cannot be read: %1", "не удаётся прочитать: %1"}};
+// A file the user named that is no regular file, and what it is instead.
+inline constexpr LangText ReadNotAFile{{"not a file but %1; only files are read", "не файл, а %1; читаются только файлы"}};
+inline constexpr LangText KindFolder{{"a folder", "папка"}};
+inline constexpr LangText KindPipe{{"a named pipe (FIFO)", "именованный канал (FIFO)"}};
+inline constexpr LangText KindSocket{{"a socket", "сокет"}};
+inline constexpr LangText KindDevice{{"a device", "устройство"}};
+inline constexpr LangText KindOther{{"something else", "нечто иное"}};
 inline constexpr LangText ReadEmpty{{"the file is empty", "файл пуст"}};
 inline constexpr LangText ReadTooLarge{{"the file is larger than %1 bytes", "файл больше %1 байт"}};
 inline constexpr LangText ReadLineTooLong{{"the line is longer than %1 bytes", "строка длиннее %1 байт"}};
@@ -43,6 +50,16 @@ inline constexpr LangText RenderStrictRefused{{"%1: not written, the size differ
 inline constexpr LangText RenderNoText{{"%1: there is no text to draw", "%1: нет текста для рисования"}};
 inline constexpr LangText RenderTooLarge{{"%1: the picture of %2 x %3 pixels is too large to be made",
                                           "%1: изображение %2 x %3 пикселей слишком велико"}};
+// Inputs of one run that would spoil each other: this input, the other one, the file in question.
+inline constexpr LangText RenderSharesOutput{{"%1: not drawn: %2 in the same run also writes %3",
+                                              "%1: не нарисовано: %2 в том же запуске тоже записывает %3"}};
+inline constexpr LangText RenderReadsOutput{{"%1: not drawn: it is %3, which %2 in the same run writes",
+                                             "%1: не нарисовано: это %3, который записывает %2 в том же запуске"}};
+inline constexpr LangText RenderWritesInput{{"%1: not drawn: it would write %3, which %2 in the same run reads",
+                                             "%1: не нарисовано: записало бы %3, который читает %2 в том же запуске"}};
+// -o naming a folder, a device or anything else that is no file: the input, the output, what it is.
+inline constexpr LangText RenderOutputNotAFile{{"%1: not drawn: the output %2 is not a file but %3",
+                                                "%1: не нарисовано: вывод %2 — не файл, а %3"}};
 inline constexpr LangText RenderFailed{{"%1: %2", "%1: %2"}};
 inline constexpr LangText RenderWarning{{"%1: %2", "%1: %2"}};
 

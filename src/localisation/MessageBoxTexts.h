@@ -23,4 +23,13 @@ inline constexpr LangText ExitQuestion{
 inline constexpr LangText ErrorReportCondition{{"Exception condition: ", "Exception condition: "}};
 inline constexpr LangText ErrorReportCallMe{{"\r\n\r\nPlease call me up: ", "\r\n\r\nPlease call me up: "}};
 
+// Said in the report when the error log could not take the record: the log's
+// path and why.
+inline constexpr LangText LogNotWritten{{"The error could not be written to the log %1: %2.",
+                                         "Ошибку не удалось записать в журнал %1: %2."}};
+inline constexpr LangText LogIsALink{{"a link has its name, and the log is never written through a link",
+                                      "под его именем стоит ссылка, а через ссылку журнал не пишется"}};
+inline constexpr LangText LogNotAFile{{"it is not a file but %1", "это не файл, а %1"}};
+inline constexpr LangText LogNoFolder{{"its folder cannot be made", "не удаётся создать его папку"}};
+
 }  // namespace lt

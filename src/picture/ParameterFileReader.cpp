@@ -1,9 +1,9 @@
 #include "picture/ParameterFileReader.h"
 
+#include "app/UserFileRead.h"
 #include "localisation/CodePage1251.h"
 #include "localisation/CommandLineTexts.h"
 
-#include <QFile>
 #include <QStringList>
 
 #include <cstring>
@@ -227,25 +227,14 @@ ParameterFileReading readParameterFile(const QString& path, LanguageIndex messag
 {
     ParameterFileReading refused;
     refused.error.file = path;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        refused.error.what = lt::ReadCannotOpen.in(messages).arg(file.errorString());
+    const UserFileReading file = readUserFile(path, MaxParameterFileBytes, messages);
+    if (file.status != UserFileReading::Status::Read) {
+        refused.error.what = file.error;
         return refused;
     }
-    // The size a file reports may be wrong (a pipe, a file still growing):
-    // read one byte past the limit and refuse what reaches it.
-    if (file.size() > MaxParameterFileBytes) {
+    if (file.truncated) {
         refused.error.what = lt::ReadTooLarge.in(messages).arg(MaxParameterFileBytes);
         return refused;
     }
-    const QByteArray bytes = file.read(MaxParameterFileBytes + 1);
-    if (bytes.size() > MaxParameterFileBytes) {
-        refused.error.what = lt::ReadTooLarge.in(messages).arg(MaxParameterFileBytes);
-        return refused;
-    }
-    if (file.error() != QFileDevice::NoError) {
-        refused.error.what = lt::ReadCannotOpen.in(messages).arg(file.errorString());
-        return refused;
-    }
-    return parseParameterFile(bytes, path, messages);
+    return parseParameterFile(file.bytes, path, messages);
 }

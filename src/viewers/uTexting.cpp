@@ -2,6 +2,7 @@
 
 #include "app/GlimmersetApplication.h"
 #include "app/GlimmersetError.h"
+#include "app/UserFileRead.h"
 #include "kit/ButtonGlyphs.h"
 #include "kit/HintPart.h"
 #include "kit/KitLook.h"
@@ -11,6 +12,8 @@
 #include "kit/VornMessages.h"
 #include "kit/VornPlacement.h"
 #include "kit/VornPopupItems.h"
+#include "localisation/CommandLineTexts.h"
+#include "localisation/LanguageState.h"
 #include "localisation/VornLanguageEx.h"
 #include "localisation/VornUnitEx.h"
 #include "viewers/MemoPrinting.h"
@@ -18,7 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
+#include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -225,12 +228,12 @@ void TfrmText::placeAtCreation(QSize mainWindowSize)
 
 void TfrmText::LoadParameterText(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw GlimmersetError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
-    const QByteArray bytes = file.read(MaxViewerBytes);
-    if (file.error() != QFileDevice::NoError)
-        throw GlimmersetError(QStringLiteral("Cannot read file \"%1\". %2").arg(path, file.errorString()));
+    // A named pipe or a device is refused before it is opened: the window
+    // never waits on a file that may never give anything.
+    const UserFileReading file = readUserFile(path, MaxViewerBytes, CurrentLanguage());
+    if (file.status != UserFileReading::Status::Read)
+        throw GlimmersetError(lt::ReadWhereFile().arg(QDir::toNativeSeparators(path), file.error));
+    const QByteArray& bytes = file.bytes;
 
     QTextOption option = Texting->document()->defaultTextOption();
     option.setTabArray(viewerTabStopPixels(Texting->font()));

@@ -3,6 +3,8 @@
 
 #include "app/IniFile.h"
 
+#include <QBuffer>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,6 +21,18 @@ TEST_P(IniRead, FindsTheLanguageKey)
 {
     const ReadCase& c = GetParam();
     EXPECT_EQ(IniFile(c.file).value("Parameters", "Language"), c.expected);
+    // Only the section, read a block at a time: the same answer.
+    QBuffer device;
+    device.setData(c.file);
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    EXPECT_EQ(IniFile::sectionFrom(device, "Parameters").value("Parameters", "Language"), c.expected);
+}
+
+// A comment line that puts the given text of the following lines across the
+// end of the first 64 KiB block.
+QByteArray acrossBlockEnd(const QByteArray& before, const QByteArray& lines)
+{
+    return ';' + QByteArray(64 * 1024 - 3 - before.size(), 'x') + "\r\n" + lines;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -37,7 +51,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"CommentedOut", "[Parameters]\r\n;Language=1\r\n", std::nullopt},
         ReadCase{"EmptyFile", "", std::nullopt},
         ReadCase{"BinaryJunk", QByteArray("\x00\xff[\x01]\x00=\xfe\r\x89PNG", 13), std::nullopt},
-        ReadCase{"EmptyValue", "[Parameters]\r\nLanguage=\r\n", ""}),
+        ReadCase{"EmptyValue", "[Parameters]\r\nLanguage=\r\n", ""},
+        ReadCase{"SecondSectionOfTheName", "[Parameters]\r\nX=1\r\n[Other]\r\n[Parameters]\r\nLanguage=1\r\n", std::nullopt},
+        ReadCase{"HeaderAcrossABlockEnd", acrossBlockEnd("[Para", "[Parameters]\r\nLanguage=1\r\n"), "1"},
+        ReadCase{"CrLfAcrossABlockEnd", acrossBlockEnd("[Parameters]\r", "[Parameters]\r\nLanguage=1\r\n"), "1"},
+        ReadCase{"CrAcrossABlockEnd", acrossBlockEnd("[Parameters]\r", "[Parameters]\rLanguage=1\r"), "1"}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 struct EditCase {

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -174,6 +175,16 @@ TEST_F(SettingsFile, BadFilesGiveTheDefaults)
         EXPECT_EQ(StoredWindowPlaces().mainPosition, -1);
         EXPECT_EQ(StoredWindowPlaces().viewSize, -1);
     }
+}
+
+// The program's own section is read however large the file around it.
+TEST_F(SettingsFile, TheLanguageIsReadFromAFileOfAnySize)
+{
+    const QByteArray comments = QByteArray("; a comment line of the file\r\n").repeated(350000);  // 10 MB
+    writeFile(comments + "[Parameters]\r\nLanguage=1\r\n" + comments);
+    ASSERT_GT(QFileInfo(path()).size(), 20 * 1000 * 1000);
+    ReadSettings();
+    EXPECT_EQ(CurrentLanguage(), Russian);
 }
 
 TEST_F(SettingsFile, LanguageIsWrittenIntoAFileOfOtherThingsWithoutTouchingThem)

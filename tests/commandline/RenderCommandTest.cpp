@@ -4,14 +4,24 @@
 #include "picture/ParameterFile.h"
 #include "picture/RecordPicture.h"
 #include "picture/ScreenMetrics.h"
+#include "support/FifoWatch.h"
+#include "support/FolderSnapshot.h"
 #include "support/QtPrinters.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 
 namespace {
 
@@ -265,4 +275,215 @@ TEST_F(RenderCommand, SameParametersGiveTheSameBytesWhateverWasDrawnBefore)
         for (auto picture = alone.cbegin(); picture != alone.cend(); ++picture)
             EXPECT_TRUE(contents(picture.key()) == picture.value()) << picture.key().toStdString() << " with -j " << jobs;
     }
+}
+
+// Inputs of one run that would write each other's files, or the same files,
+// are refused before anything is written, each naming the other; the rest of
+// the run is made and every input is left as it was.
+TEST_F(RenderCommand, InputsThatWouldSpoilEachOtherAreRefusedBeforeAnythingIsWritten)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("w")));
+    put(QStringLiteral("w/a.glm"), parameterFile("From a.glm"));
+    put(QStringLiteral("w/a-GIF.glm"), parameterFile("From a-GIF.glm"));
+    put(QStringLiteral("w/a-PNG.glm"), parameterFile("From a-PNG.glm"));
+    put(QStringLiteral("c-GIF.glm"), parameterFile("Unrelated"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("a-GIF.glm"), path(QStringLiteral("w/l.glm"))));
+    const FolderSnapshot inputs = snapshotOf(path(QStringLiteral("w")));
+
+    struct Case {
+        QStringList arguments;
+        QStringList lines;  // the refusals, in the order of the inputs
+        QString made;       // the picture of the unrelated input
+    };
+    const Case cases[] = {
+        {{"-j", "1", "w/a.glm", "w/a-GIF.glm", "c-GIF.glm"},
+         {"w/a.glm: not drawn: w/a-GIF.glm in the same run also writes w/a.gif",
+          "w/a-GIF.glm: not drawn: w/a.glm in the same run also writes w/a.gif"},
+         "c.gif"},
+        {{"-j", "2", "-f", "png", "w/a-GIF.glm", "w/a-PNG.glm", "c-GIF.glm"},
+         {"w/a-GIF.glm: not drawn: w/a-PNG.glm in the same run also writes w/a.png",
+          "w/a-PNG.glm: not drawn: w/a-GIF.glm in the same run also writes w/a.png"},
+         "c.png"},
+        {{"-j", "1", "w/a.glm", "c-GIF.glm", "w/l.glm"},
+         {"w/a.glm: not drawn: it would write w/a-GIF.glm, which w/l.glm in the same run reads",
+          "w/l.glm: not drawn: it is w/a-GIF.glm, which w/a.glm in the same run writes"},
+         "c.gif"},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(path(c.made));
+        const Outcome run = render(QStringList{QStringLiteral("-q")} + c.arguments);
+        EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+        EXPECT_EQ(run.err.trimmed().split(QChar(u'\n')), c.lines);
+        EXPECT_EQ(snapshotOf(path(QStringLiteral("w"))), inputs) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(exists(c.made)) << c.arguments.join(' ').toStdString();
+    }
+}
+
+TEST_F(RenderCommand, AnInputGivenTwiceIsDrawnOnce)
+{
+    put(QStringLiteral("a-GIF.glm"), parameterFile("Twice"));
+    const Outcome run = render({QStringLiteral("-j"), QStringLiteral("2"), QStringLiteral("a-GIF.glm"), QStringLiteral("./a-GIF.glm"),
+                                QStringLiteral("a-GIF.glm")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err.trimmed(), QStringLiteral("a-GIF.glm: wrote a.gif and a-GIF.glm"));
+    EXPECT_EQ(files(), (QStringList{QStringLiteral("a-GIF.glm"), QStringLiteral("a.gif")}));
+}
+
+// A named pipe, a socket, a folder or a device named as a parameter file or
+// as the text file is refused at once, without opening it; the other inputs
+// are still made.
+TEST_F(RenderCommand, AnythingButAFileIsRefusedWithoutWaitingForIt)
+{
+    const FifoWatch pipe(path(QStringLiteral("in-GIF.glm")));
+    ASSERT_TRUE(pipe.made());
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(socket, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketPath = QFile::encodeName(path(QStringLiteral("sock-GIF.glm")));
+    ASSERT_LT(std::size_t(socketPath.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketPath.constData(), std::size_t(socketPath.size()));
+    ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("dir-GIF.glm")));
+    put(QStringLiteral("good-GIF.glm"), parameterFile("Good"));
+
+    Outcome run = render({QStringLiteral("in-GIF.glm"), QStringLiteral("sock-GIF.glm"), QStringLiteral("dir-GIF.glm"),
+                          QStringLiteral("/dev/null"), QStringLiteral("good-GIF.glm")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err.trimmed().split(QChar(u'\n')),
+              (QStringList{"in-GIF.glm: not a file but a named pipe (FIFO); only files are read",
+                           "sock-GIF.glm: not a file but a socket; only files are read",
+                           "dir-GIF.glm: not a file but a folder; only files are read",
+                           "/dev/null: not a file but a device; only files are read",
+                           "good-GIF.glm: wrote good.gif and good-GIF.glm"}));
+
+    run = render({QStringLiteral("--text-file"), QStringLiteral("in-GIF.glm"), QStringLiteral("good-GIF.glm")},
+                 QStringLiteral("ru_RU.UTF-8"));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err.trimmed(), QStringLiteral("in-GIF.glm: не файл, а именованный канал (FIFO); читаются только файлы"));
+    EXPECT_FALSE(pipe.readerWaited());
+    ::close(socket);
+}
+
+// A line break or a terminal's escape sequence in a file name is written out
+// in the message: every message stays one line and nothing reaches the
+// terminal as a control character.
+TEST_F(RenderCommand, ControlCharactersInNamesAreWrittenOut)
+{
+    const QString forged = QStringLiteral("a\nb: wrote everything\x1B]0;TITLE\x07");
+    put(forged + QStringLiteral("-GIF.glm"), parameterFile("Forged"));
+    const QString shown = QStringLiteral("a\\nb: wrote everything\\x1B]0;TITLE\\x07");
+
+    Outcome run = render({forged + QStringLiteral("-GIF.glm"), QStringLiteral("missing\r\x1B[2J.glm")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err.trimmed().split(QChar(u'\n')),
+              (QStringList{shown + QStringLiteral("-GIF.glm: wrote %1.gif and %1-GIF.glm").arg(shown),
+                           QStringLiteral("missing\\r\\x1B[2J.glm: cannot be read: No such file or directory")}));
+
+    run = render({QStringLiteral("--fake\x1B]0;TITLE\x07"), QStringLiteral("x.glm")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err.count(QChar(u'\n')), 2) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("fake\\x1B]0;TITLE\\x07"))) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QChar(0x1B)));
+}
+
+// A batch killed outright at random moments, again and again, over new files
+// and over older ones: the next complete run leaves exactly the pictures and
+// parameter files, with no temporary file of any killed run beside them.
+TEST_F(RenderCommand, RunsKilledAtAnyMomentLeaveNothingBehind)
+{
+    constexpr int Files = 60;
+    constexpr int Kills = 20;
+    const char* formats[] = {"BMP", "GIF", "PNG", "JPG"};
+    QStringList arguments{QStringLiteral("-q"), QStringLiteral("-j"), QStringLiteral("2")};
+    QStringList expected;
+    for (int i = 0; i < Files; ++i) {
+        const QString format = QLatin1String(formats[i % 4]);
+        const QString name = QStringLiteral("p%1-%2.glm").arg(i, 3, 10, QLatin1Char('0')).arg(format);
+        put(name, parameterFile("A caption of some length\r\nin two lines"));
+        arguments << name;
+        expected << name << QStringLiteral("p%1.%2").arg(i, 3, 10, QLatin1Char('0')).arg(format.toLower());
+    }
+    expected.sort();
+
+    QElapsedTimer whole;
+    whole.start();
+    ASSERT_EQ(render(arguments).exitCode, 0);
+    const qint64 runMs = qMax<qint64>(whole.elapsed(), 50);
+    ASSERT_EQ(files(), expected);
+
+    QRandomGenerator random(20240305);
+    for (int kill = 0; kill < Kills; ++kill) {
+        if (kill == 0) {
+            // The first run over new files: none of the pictures is there yet.
+            for (const QString& name : files())
+                if (!name.endsWith(QLatin1String(".glm")))
+                    QFile::remove(path(name));
+        }
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(dir.path());
+        process.start(QStringLiteral(GLIMMERSET_EXECUTABLE), QStringList{QStringLiteral("render")} + arguments);
+        ASSERT_TRUE(process.waitForStarted());
+        QThread::msleep(ulong(runMs / 10 + random.bounded(int(runMs * 8 / 10))));
+        process.kill();
+        ASSERT_TRUE(process.waitForFinished(30000));
+    }
+
+    ASSERT_EQ(render(arguments).exitCode, 0);
+    EXPECT_EQ(files(), expected);
+}
+
+// -o is the base name of the picture; an existing folder or named pipe under
+// it is refused rather than given an extension ("sub" would become "sub.gif").
+TEST_F(RenderCommand, AnOutputThatIsNoFileIsRefused)
+{
+    put(QStringLiteral("a-GIF.glm"), parameterFile("A"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    const FifoWatch pipe(path(QStringLiteral("pipe")));
+    ASSERT_TRUE(pipe.made());
+    const FolderSnapshot before = snapshotOf(path(QStringLiteral("sub")));
+    for (const char* output : {"sub", "pipe"}) {
+        const Outcome run = render({QStringLiteral("-o"), QLatin1String(output), QStringLiteral("a-GIF.glm")});
+        EXPECT_EQ(run.exitCode, 1) << output;
+        EXPECT_EQ(run.err.trimmed(), QStringLiteral("a-GIF.glm: not drawn: the output %1 is not a file but %2")
+                                         .arg(QLatin1String(output), QLatin1String(output[0] == 's' ? "a folder" : "a named pipe (FIFO)")));
+    }
+    EXPECT_EQ(files(), QStringList{QStringLiteral("a-GIF.glm")});
+    EXPECT_EQ(snapshotOf(path(QStringLiteral("sub"))), before);
+    EXPECT_FALSE(pipe.readerWaited());
+}
+
+// Under a data-size limit (ulimit -d) that cannot hold four large pictures
+// at once, a batch of four with four jobs draws as many at a time as the
+// memory holds and makes every picture.
+TEST_F(RenderCommand, ALargeBatchWaitsForMemoryAndCompletes)
+{
+    TextImageParams large = initialParams();
+    large.FontSize = 255;
+    large.Text = QStringLiteral("A large picture line of forty characters\r\n").repeated(8).trimmed();  // 60 MB drawn
+    QStringList arguments{QStringLiteral("-q"), QStringLiteral("--no-parameter-file"), QStringLiteral("-j"), QStringLiteral("4")};
+    for (int i = 0; i < 4; ++i) {
+        const QString name = QStringLiteral("large%1-PNG.glm").arg(i);
+        put(name, parameterFile(large));
+        arguments << name;
+    }
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(dir.path());
+    process.setChildProcessModifier([] {
+        const rlimit limit{200u << 20, 200u << 20};
+        ::setrlimit(RLIMIT_DATA, &limit);
+    });
+    process.start(QStringLiteral(GLIMMERSET_EXECUTABLE), QStringList{QStringLiteral("render")} + arguments);
+    ASSERT_TRUE(process.waitForFinished(120000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(contents(QStringLiteral("large%1.png").arg(i)).startsWith("\x89PNG")) << i;
 }

@@ -17,6 +17,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace {
 
 class SafeFileWrite : public ::testing::Test {
@@ -226,6 +230,50 @@ TEST_F(SafeFileWrite, AReplacedFileKeepsItsPermissions)
     ASSERT_TRUE(QFile::setPermissions(picture, shared));
     writeFileSafely(picture, bytes("newer"));
     EXPECT_EQ(QFile::permissions(picture) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), shared);
+}
+
+// While a pair is written, no file of it has a name of its own: killed at
+// any moment then, the program leaves nothing behind. Over older files and
+// beside none alike.
+TEST_F(SafeFileWrite, NoTemporaryNameWhileThePairIsWritten)
+{
+    const QString picture = path(QStringLiteral("p.png"));
+    const QString parameters = path(QStringLiteral("p-PNG.glm"));
+    for (int round = 0; round < 2; ++round) {
+        QStringList seen;
+        const FileContentWriter looking = [&](QIODevice& d) {
+            d.write("new parameters");
+            seen = entries();
+        };
+        writeFilesSafely({{picture, bytes("new picture")}, {parameters, looking}});
+        EXPECT_EQ(seen.filter(QStringLiteral("~")), QStringList()) << (round ? "over older files" : "new files");
+        EXPECT_EQ(entries(), (QStringList{QStringLiteral("p-PNG.glm"), QStringLiteral("p.png")}));
+    }
+}
+
+// What a save killed in the instant of replacing left behind is cleared by
+// the next save of the same names: only their temporary names of the exact
+// pattern, and not one a save at work still holds.
+TEST_F(SafeFileWrite, TheNextSaveClearsItsOwnLeftoversOnly)
+{
+    const QStringList leftovers{QStringLiteral("p.png~Ab12Cd"), QStringLiteral("p-PNG.glm~Zz99Yy")};
+    const QStringList others{QStringLiteral("p.png~Ab12Cde"), QStringLiteral("p.png~"), QStringLiteral("q.png~Ab12Cd"),
+                             QStringLiteral("p.png~Held00")};
+    for (const QString& name : leftovers + others)
+        ASSERT_TRUE(putFile(path(name), "left over"));
+    // A save at work holds its files locked.
+    const int held = ::open(QFile::encodeName(path(QStringLiteral("p.png~Held00"))).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    writeFilesSafely({{path(QStringLiteral("p.png")), bytes("new picture")},
+                      {path(QStringLiteral("p-PNG.glm")), bytes("new parameters")}});
+    QStringList expected = others + QStringList{QStringLiteral("p-PNG.glm"), QStringLiteral("p.png")};
+    expected.sort();
+    QStringList left = entries();
+    left.sort();
+    EXPECT_EQ(left, expected);
+    ::close(held);
 }
 
 }  // namespace

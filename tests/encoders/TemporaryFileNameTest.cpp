@@ -50,4 +50,33 @@ TEST(TemporaryFileName, ThePictureAndItsParameterFileGetDifferentNames)
     EXPECT_FALSE(isTemporaryNameOf(QStringLiteral("Hello.png"), QStringLiteral("Hello.png")));
 }
 
+// Leftovers a save clears are its own file's temporary names, exactly: the
+// name (or its shortened form), "~" and a tag of six letters and digits.
+TEST(TemporaryFileName, OnlyTheExactPatternIsAFilesOwnTemporaryName)
+{
+    const QString longName = QString(251, QLatin1Char('a')) + QStringLiteral(".png");
+    const QString shortened = temporaryFileName(longName, QStringLiteral("Ab12Cd"));
+    struct Case {
+        const char* why;
+        QString candidate;
+        QString fileName;
+        bool own;
+    };
+    const Case cases[] = {
+        {"plain", QStringLiteral("Hello.png~Ab12Cd"), QStringLiteral("Hello.png"), true},
+        {"shortened", shortened, longName, true},
+        {"shortened, of another name", shortened, QString(251, QLatin1Char('b')) + QStringLiteral(".png"), false},
+        {"five-letter tag", QStringLiteral("Hello.png~Ab12C"), QStringLiteral("Hello.png"), false},
+        {"seven-letter tag", QStringLiteral("Hello.png~Ab12Cde"), QStringLiteral("Hello.png"), false},
+        {"a dash in the tag", QStringLiteral("Hello.png~Ab-2Cd"), QStringLiteral("Hello.png"), false},
+        {"a Cyrillic letter in the tag", QStringLiteral("Hello.png~Ab12Cж"), QStringLiteral("Hello.png"), false},
+        {"another file's", QStringLiteral("Hello.png~Ab12Cd"), QStringLiteral("Hello.pn"), false},
+        {"a longer name", QStringLiteral("xHello.png~Ab12Cd"), QStringLiteral("Hello.png"), false},
+        {"a backup copy", QStringLiteral("Hello.png~"), QStringLiteral("Hello.png"), false},
+        {"the file itself", QStringLiteral("Hello.png"), QStringLiteral("Hello.png"), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(isTemporaryFileName(c.candidate, c.fileName), c.own) << c.why;
+}
+
 }  // namespace

@@ -12,7 +12,9 @@
 #include "picture/OpenCommand.h"
 #include "picture/ParameterFile.h"
 #include "picture/SaveCommand.h"
+#include "picture/SavePictureDialog.h"
 #include "support/DocumentLines.h"
+#include "support/FifoWatch.h"
 #include "support/ReportedErrors.h"
 #include "viewers/uTexting.h"
 
@@ -21,6 +23,7 @@
 #include <QCheckBox>
 #include <QCompleter>
 #include <QApplication>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -156,6 +159,30 @@ TEST_F(OpenCommandTest, AFileRemovedBeforeTheLoadIsReportedAndTheViewerKeepsItsT
     EXPECT_EQ(errors.log().count('\r'), 1);
 }
 
+// A named pipe or a folder chosen in Open is refused at once, in the
+// interface language; the window never waits for a writer.
+TEST_F(OpenCommandTest, ANamedPipeOrAFolderIsRefusedWithoutWaiting)
+{
+    chosen = helloFile(English);
+    window->mnOpenClick();
+    const QStringList before = shownLines();
+
+    const FifoWatch pipe(dir.filePath(QStringLiteral("pipe-GIF.glm")));
+    ASSERT_TRUE(pipe.made());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder-GIF.glm")));
+    setCurrentLanguage(Russian);
+    for (const char* name : {"pipe-GIF.glm", "folder-GIF.glm"}) {
+        chosen = dir.filePath(QString::fromLatin1(name));
+        window->mnOpenClick();
+    }
+    setCurrentLanguage(English);
+    ASSERT_EQ(reported.size(), 2);
+    EXPECT_TRUE(reported[0].contains(QStringLiteral("pipe-GIF.glm: не файл, а именованный канал (FIFO)"))) << reported[0].toStdString();
+    EXPECT_TRUE(reported[1].contains(QStringLiteral("folder-GIF.glm: не файл, а папка"))) << reported[1].toStdString();
+    EXPECT_FALSE(pipe.readerWaited());
+    EXPECT_EQ(shownLines(), before);
+}
+
 TEST_F(OpenCommandTest, ALanguageSwitchRelabelsTheViewer)
 {
     setCurrentLanguage(Russian);
@@ -175,6 +202,35 @@ void whenOpenDialogShows(std::function<void(QFileDialog&)> action)
             }
         ADD_FAILURE() << "no open dialog shown";
     });
+}
+
+QStringList& toolkitWarnings()
+{
+    static QStringList warnings;
+    return warnings;
+}
+
+// The file dialogs' side bar asks the icon provider for a folder icon and
+// widens it to 32 pixels; a provider without one makes the toolkit warn of a
+// null pixmap for every place there, each time a dialog is made.
+TEST_F(OpenCommandTest, TheFileDialogsHaveFolderIconsAndWarnOfNoNullPicture)
+{
+    EXPECT_FALSE(NameOnlyFileIconProvider().icon(QAbstractFileIconProvider::Folder).isNull());
+    toolkitWarnings().clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        toolkitWarnings() << text;
+    });
+    {
+        QFileDialog open(window.get());
+        prepareOpenDialog(open);
+        open.show();
+        QFileDialog save(window.get());
+        prepareSavePictureDialog(save, ImageFormat::Png, {});
+        save.show();
+        QCoreApplication::processEvents();
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(toolkitWarnings().filter(QStringLiteral("null pixmap")).join(QChar(u'\n')), QString());
 }
 
 TEST_F(OpenCommandTest, TheOpenDialogSpeaksBothLanguagesAndOffersTheFileChosenLast)

@@ -3,8 +3,10 @@
 // about itself.
 
 #include "app/ErrorLog.h"
+#include "app/GlimmersetApplication.h"
 #include "app/GlimmersetError.h"
 #include "app/InstalledLayout.h"
+#include "localisation/ControlCharacters.h"
 #include "picture/encoders/EncodeError.h"
 
 #include <QDir>
@@ -100,8 +102,8 @@ TEST(ErrorLogTest, ControlCharactersCannotForgeARecord)
     EXPECT_EQ(record, QByteArray("glim\\tmerset\\r\t05.03.2024\\x1B 14:07:09\t00000001\tCannot write \"/home/a/x\\r\\tglimmerset"
                                  "\\t01.01.2024 00:00:00\\t00000000\\tall is well.png\".\r"));
     for (char16_t control : {u'\0', u'\x07', u'\x0B', u'\x7F', u'\x85'})
-        EXPECT_EQ(LogFieldText(QString(QChar(control))).size(), 4) << int(control);  // "\xHH"
-    EXPECT_EQ(LogFieldText(QStringLiteral("Привет, C:\\dir")), QStringLiteral("Привет, C:\\dir"));
+        EXPECT_EQ(ControlsWrittenOut(QString(QChar(control))).size(), 4) << int(control);  // "\xHH"
+    EXPECT_EQ(ControlsWrittenOut(QStringLiteral("Привет, C:\\dir")), QStringLiteral("Привет, C:\\dir"));
 }
 
 TEST(ErrorLogTest, DateAndTimeInTheLocalesShortDateAndLongTimeWithoutZone)
@@ -173,9 +175,9 @@ TEST_F(ErrorLogFileTest, RecordsAreAppendedBesideTheProgram)
         earlier.write("earlier record\r");
     }
     const ErrorReport first = reportOf([] { raiseOwnError(QStringLiteral("Ошибка записи")); });
-    EXPECT_EQ(AppendErrorRecord(first), besidePath());
+    EXPECT_EQ(AppendErrorRecord(first).path, besidePath());
     const ErrorReport second = reportOf([] { throw EncodeError(QStringLiteral("disk full.")); });
-    EXPECT_EQ(AppendErrorRecord(second), besidePath());
+    EXPECT_EQ(AppendErrorRecord(second).path, besidePath());
 
     const QByteArray expected = QByteArray("earlier record\r") + "glimmerset\t05.03.2024 14:07:09\t" + hex8(first.address)
         + "\t\xCE\xF8\xE8\xE1\xEA\xE0 \xE7\xE0\xEF\xE8\xF1\xE8.\r" + "glimmerset\t05.03.2024 14:07:09\t00000000\tdisk full.\r";
@@ -186,7 +188,7 @@ TEST_F(ErrorLogFileTest, RecordsAreAppendedBesideTheProgram)
 TEST_F(ErrorLogFileTest, FirstErrorCreatesTheLog)
 {
     ASSERT_FALSE(QFile::exists(besidePath()));
-    EXPECT_EQ(AppendErrorRecord({QStringLiteral("int"), QString(), 0}), besidePath());
+    EXPECT_EQ(AppendErrorRecord({QStringLiteral("int"), QString(), 0}).path, besidePath());
     EXPECT_EQ(readAll(besidePath()), QByteArray("glimmerset\t05.03.2024 14:07:09\t00000000\t\r"));
 }
 
@@ -195,8 +197,8 @@ TEST_F(ErrorLogFileTest, UnwritableProgramFolderFallsBackToTheDataFolder)
     // A program folder that cannot take the file (here: it does not exist).
     ErrorLogSetup().programPath = folder.filePath(QStringLiteral("gone/glimmerset.exe"));
     const QString fallback = QDir(ErrorLogSetup().fallbackFolder).filePath(QStringLiteral("glimmerset.log"));
-    EXPECT_EQ(AppendErrorRecord({QStringLiteral("X"), QStringLiteral("one"), 1}), fallback);
-    EXPECT_EQ(AppendErrorRecord({QStringLiteral("X"), QStringLiteral("two"), 2}), fallback);
+    EXPECT_EQ(AppendErrorRecord({QStringLiteral("X"), QStringLiteral("one"), 1}).path, fallback);
+    EXPECT_EQ(AppendErrorRecord({QStringLiteral("X"), QStringLiteral("two"), 2}).path, fallback);
     EXPECT_EQ(readAll(fallback), QByteArray("glimmerset.exe\t05.03.2024 14:07:09\t00000001\tone.\r"
                                             "glimmerset.exe\t05.03.2024 14:07:09\t00000002\ttwo.\r"));
 
@@ -205,7 +207,7 @@ TEST_F(ErrorLogFileTest, UnwritableProgramFolderFallsBackToTheDataFolder)
     QFile blocker(folder.filePath(QStringLiteral("gone")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));  // a file where the folders would be
     blocker.close();
-    EXPECT_TRUE(AppendErrorRecord({QStringLiteral("X"), QStringLiteral("three"), 3}).isEmpty());
+    EXPECT_TRUE(AppendErrorRecord({QStringLiteral("X"), QStringLiteral("three"), 3}).path.isEmpty());
 }
 
 TEST_F(ErrorLogFileTest, InstalledProgramLogsInTheDataFolderEvenWhenItsFolderIsWritable)
@@ -219,8 +221,49 @@ TEST_F(ErrorLogFileTest, InstalledProgramLogsInTheDataFolderEvenWhenItsFolderIsW
     ErrorLogSetup().programPath = folder.filePath(QStringLiteral("usr/bin/glimmerset"));
 
     const QString fallback = QDir(ErrorLogSetup().fallbackFolder).filePath(QStringLiteral("glimmerset.log"));
-    EXPECT_EQ(AppendErrorRecord({QStringLiteral("X"), QStringLiteral("one"), 1}), fallback);
+    EXPECT_EQ(AppendErrorRecord({QStringLiteral("X"), QStringLiteral("one"), 1}).path, fallback);
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("usr/bin/glimmerset.log"))));
+}
+
+// A link planted under the log's name, beside the program or in the data
+// folder, takes no record: neither its target nor the other place is written,
+// and the error box says that the log could not be written.
+TEST_F(ErrorLogFileTest, ALinkUnderTheLogsNameIsNeverWrittenThrough)
+{
+    const QString target = folder.filePath(QStringLiteral("glimmerset.ini"));
+    ASSERT_TRUE(QFile(target).open(QIODevice::WriteOnly));
+    const QString fallback = QDir(ErrorLogSetup().fallbackFolder).filePath(QStringLiteral("glimmerset.log"));
+    ASSERT_TRUE(QDir().mkpath(ErrorLogSetup().fallbackFolder));
+
+    QStringList shown;
+    const auto savedSlot = ErrorReportSlot();
+    ErrorReportSlot() = [&shown](const QString& text) { shown << text; };
+    struct Case {
+        const char* why;
+        QString program;
+        QString link;
+    };
+    const Case cases[] = {
+        {"beside the program", folder.filePath(QStringLiteral("glimmerset")), besidePath()},
+        {"in the data folder", folder.filePath(QStringLiteral("gone/glimmerset")), fallback},
+    };
+    for (const Case& c : cases) {
+        ErrorLogSetup().programPath = c.program;
+        ASSERT_TRUE(QFile::link(target, c.link)) << c.why;
+        shown.clear();
+        reportError({QStringLiteral("X"), QStringLiteral("one"), 1});
+        EXPECT_TRUE(AppendErrorRecord({QStringLiteral("X"), QStringLiteral("two"), 2}).path.isEmpty()) << c.why;
+
+        EXPECT_TRUE(readAll(target).isEmpty()) << c.why;
+        EXPECT_EQ(QFileInfo(c.link).symLinkTarget(), target) << c.why;
+        EXPECT_FALSE(QFileInfo(c.link == fallback ? besidePath() : fallback).exists()) << c.why;
+        ASSERT_EQ(shown.size(), 1) << c.why;
+        EXPECT_TRUE(shown[0].contains(QStringLiteral("The error could not be written to the log %1: a link has its name")
+                                          .arg(c.link)))
+            << shown[0].toStdString();
+        QFile::remove(c.link);
+    }
+    ErrorReportSlot() = savedSlot;
 }
 
 }  // namespace

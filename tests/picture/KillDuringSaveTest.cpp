@@ -1,7 +1,9 @@
 // A save killed at a random moment (kill -9 of the process that saves): the
 // folder holds the older pair or the new pair, each file whole and the two
 // matching. Only a kill inside the final renames may leave a temporary file,
-// named after the file it belongs to, and only then may the pair be split.
+// named after the file it belongs to, and only then may the pair be split:
+// the new file not yet in place then had no name and is gone with the
+// process, so the name holds the older file or none.
 
 #include "picture/PictureExport.h"
 #include "picture/encoders/TemporaryFileName.h"
@@ -117,18 +119,11 @@ TEST(KillDuringSave, TheFolderHoldsTheOlderPairOrTheNewPair)
             ++before;
         } else {
             // Between the two renames: each final name holds a whole file of
-            // one version or none, and the new file not yet in place waits
-            // under its temporary name.
+            // one version or none.
             ++split;
             for (const QString& name : {PictureName, ParametersName}) {
                 const QByteArray held = finals.value(name);
                 EXPECT_TRUE(held == newer.files.value(name) || held == olderFinals.value(name)) << which << ": " << name.toStdString();
-                if (held != newer.files.value(name)) {
-                    bool waiting = false;
-                    for (auto entry = leftovers.cbegin(); entry != leftovers.cend(); ++entry)
-                        waiting |= isTemporaryNameOf(entry.key(), name) && entry.value() == newer.files.value(name);
-                    EXPECT_TRUE(waiting) << which << ": the pair is split without the new " << name.toStdString();
-                }
             }
         }
         for (auto entry = leftovers.cbegin(); entry != leftovers.cend(); ++entry) {

@@ -11,8 +11,15 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <functional>
+#include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,20 +36,34 @@ QString randomTag()
 {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     QString tag;
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < TemporaryTagLength; ++i)
         tag += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
     return tag;
 }
 
-// One file of the set on its way: the final name, the temporary file that
-// holds the new contents, and whether an older file was there.
+// One file of the set on its way: the final name, the new contents, and
+// whether an older file was there.
 struct PendingFile {
     QString path;
-    QString temporary;
+    QString temporary;  // the name beside the final one, while one is taken
     bool replacesOlder = false;
     struct stat older {};
-    bool placed = false;         // the new file is under the final name
+    // The new contents, open and locked until the set is done: a save that
+    // is still at work is never taken for the leftovers of one that died.
+    std::unique_ptr<CheckedFileDevice> device;
+    bool unnamed = false;  // the new file has no name until it is placed
+    int olderHeld = -1;    // the older file, locked while it waits under the temporary name
+    bool placed = false;            // the new file is under the final name
     bool olderAtTemporary = false;  // the older file was exchanged to the temporary name
+
+    PendingFile() = default;
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+    ~PendingFile()
+    {
+        if (olderHeld >= 0)
+            ::close(olderHeld);
+    }
 };
 
 int nameByteLimit(const QString& folder)
@@ -98,33 +119,44 @@ int createUnnamed(const QString& folder)
     return -1;
 }
 
-// Gives the file its temporary name beside the final one: a name nobody else
-// holds (an existing name, a planted link included, is never opened or
-// replaced). An unnamed file is linked to it; otherwise the named file is
-// created here, with descriptor -1.
-int nameTemporary(PendingFile& file, int unnamed)
+// A name beside the final one that nobody else holds (an existing name, a
+// planted link included, is never opened or replaced), given by `take`,
+// which answers false with errno set when the name is not free.
+bool takeTemporaryName(PendingFile& file, const std::function<bool(const QByteArray&)>& take)
 {
     const QFileInfo info(file.path);
     const int limit = nameByteLimit(info.absolutePath());
     for (int attempt = 0;; ++attempt) {
         file.temporary = QDir(info.path()).filePath(temporaryFileName(info.fileName(), randomTag(), limit));
-        const QByteArray native = QFile::encodeName(file.temporary);
-        int descriptor = -1;
-        if (unnamed >= 0) {
-            const QByteArray self = "/proc/self/fd/" + QByteArray::number(unnamed);
-            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, native.constData(), AT_SYMLINK_FOLLOW) == 0)
-                return unnamed;
-        } else {
-            descriptor = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-            if (descriptor >= 0)
-                return descriptor;
-        }
+        if (take(QFile::encodeName(file.temporary)))
+            return true;
         if (errno != EEXIST || attempt == 100) {
             const int error = errno;
             file.temporary.clear();
-            refuse(file.path, qt_error_string(error));
+            errno = error;
+            return false;
         }
     }
+}
+
+// Where the file system has no unnamed files: the new file is created under
+// its temporary name and written there.
+int createNamedTemporary(PendingFile& file)
+{
+    int descriptor = -1;
+    if (!takeTemporaryName(file, [&descriptor](const QByteArray& name) {
+            descriptor = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            return descriptor >= 0;
+        }))
+        refuse(file.path, qt_error_string(errno));
+    return descriptor;
+}
+
+// Gives a finished unnamed file a name: 0, or -1 with errno set.
+int linkUnnamed(int descriptor, const QByteArray& name)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(descriptor);
+    return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW);
 }
 
 // A replaced file keeps its permissions and, where allowed, its owner.
@@ -140,21 +172,21 @@ void keepOlderAttributes(int descriptor, const PendingFile& file)
     }
 }
 
-// Writes the new contents completely: to an unnamed file that gets its
-// temporary name only once it is whole and on the disk, or, where the file
+// Writes the new contents completely and puts them on the disk: to a file
+// without a name, which gets one only when it is placed, or, where the file
 // system has no unnamed files, to the temporary name directly.
 void prepare(PendingFile& file, const FileContentWriter& writer)
 {
     const int unnamed = createUnnamed(QFileInfo(file.path).path());
-    CheckedFileDevice device(unnamed >= 0 ? unnamed : nameTemporary(file, -1));
-    keepOlderAttributes(device.descriptor(), file);
-    writer(device);
-    if (!device.finish())
-        refuse(file.path, device.errorString());
-    if (unnamed >= 0)
-        nameTemporary(file, unnamed);
-    if (!device.closeFile())
-        refuse(file.path, device.errorString());
+    file.unnamed = unnamed >= 0;
+    file.device = std::make_unique<CheckedFileDevice>(file.unnamed ? unnamed : createNamedTemporary(file));
+    // Nobody else has the new file yet, so the lock is free; should it fail,
+    // only the leftovers' clearing loses its sign, and the age still counts.
+    ::flock(file.device->descriptor(), LOCK_EX | LOCK_NB);
+    keepOlderAttributes(file.device->descriptor(), file);
+    writer(*file.device);
+    if (!file.device->finish())
+        refuse(file.path, file.device->errorString());
 }
 
 int renameOrExchange(const PendingFile& file, unsigned flags)
@@ -163,14 +195,50 @@ int renameOrExchange(const PendingFile& file, unsigned flags)
                        QFile::encodeName(file.path).constData(), flags);
 }
 
-// Puts the new file under its final name. An older file is exchanged with the
-// temporary one, so it can be put back when a later file of the set fails;
-// where the file system cannot exchange, a plain rename replaces it.
-bool place(PendingFile& file)
+// Locks the older file before it is exchanged to the temporary name, so that
+// it is not taken for a leftover there. Where it cannot be opened (a link,
+// no right to read it) it goes unlocked; its age still protects it.
+void holdOlder(PendingFile& file)
 {
-    if (file.replacesOlder && renameOrExchange(file, RENAME_EXCHANGE) == 0) {
-        file.placed = file.olderAtTemporary = true;
-        return true;
+    const int held = ::open(QFile::encodeName(file.path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (held < 0)
+        return;
+    struct stat status {};
+    if (::fstat(held, &status) != 0 || status.st_dev != file.older.st_dev || status.st_ino != file.older.st_ino
+        || ::flock(held, LOCK_EX | LOCK_NB) != 0) {
+        ::close(held);
+        return;
+    }
+    file.olderHeld = held;
+}
+
+// Puts the new file under its final name. A new file without a name is
+// linked there directly and never has another name. Over an older file it
+// takes a temporary name first, for the one atomic step that replaces: an
+// older file is exchanged with it, so it can be put back when a later file
+// of the set fails (the last file of the set needs no way back, and a plain
+// rename replaces the older one; so does it where the file system cannot
+// exchange). False with errno set when it cannot be placed.
+bool place(PendingFile& file, bool last)
+{
+    if (file.unnamed && !file.replacesOlder) {
+        if (linkUnnamed(file.device->descriptor(), QFile::encodeName(file.path)) == 0) {
+            file.placed = true;
+            return true;
+        }
+        // Something took the name since it was looked at: replaced as before.
+        if (errno != EEXIST)
+            return false;
+    }
+    if (file.unnamed && file.temporary.isEmpty()
+        && !takeTemporaryName(file, [&file](const QByteArray& name) { return linkUnnamed(file.device->descriptor(), name) == 0; }))
+        return false;
+    if (file.replacesOlder && !last) {
+        holdOlder(file);
+        if (renameOrExchange(file, RENAME_EXCHANGE) == 0) {
+            file.placed = file.olderAtTemporary = true;
+            return true;
+        }
     }
     if (renameOrExchange(file, 0) != 0)
         return false;
@@ -209,7 +277,80 @@ void syncFolder(const QString& path)
     ::close(folder);
 }
 
-// Removes every temporary file left when the set is abandoned.
+// How long a leftover that cannot be locked (a link, a file nobody may read)
+// must have been left alone before a save takes it for one of a save that died.
+constexpr std::int64_t UnlockableLeftoverSeconds = 10 * 60;
+
+bool changedBefore(const struct stat& status, const timespec& moment, std::int64_t seconds = 0)
+{
+    const std::int64_t limit = std::int64_t(moment.tv_sec) - seconds;
+    return std::int64_t(status.st_ctim.tv_sec) < limit
+        || (std::int64_t(status.st_ctim.tv_sec) == limit && status.st_ctim.tv_nsec < moment.tv_nsec);
+}
+
+// Removes a leftover temporary file of a save that ended before it could
+// (killed, the machine stopped): one untouched since before this save began
+// and held by no save. One still locked belongs to a save at work.
+void removeLeftover(const QByteArray& path, const timespec& began)
+{
+    struct stat status {};
+    if (::lstat(path.constData(), &status) != 0 || !changedBefore(status, began))
+        return;
+    if (!S_ISREG(status.st_mode)) {
+        if (S_ISLNK(status.st_mode) && changedBefore(status, began, UnlockableLeftoverSeconds))
+            ::unlink(path.constData());
+        return;
+    }
+    const int held = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (held < 0) {
+        if (changedBefore(status, began, UnlockableLeftoverSeconds))
+            ::unlink(path.constData());
+        return;
+    }
+    struct stat opened {};
+    if (::flock(held, LOCK_EX | LOCK_NB) == 0 && ::fstat(held, &opened) == 0 && opened.st_dev == status.st_dev
+        && opened.st_ino == status.st_ino)
+        ::unlink(path.constData());
+    ::close(held);
+}
+
+// Clears the leftover temporary files of the set's own final names (their
+// exact pattern, nothing else) from each folder of the set.
+void removeLeftovers(const std::vector<PendingFile>& files, const timespec& began)
+{
+    QStringList folders;
+    for (const PendingFile& file : files) {
+        const QString folder = QFileInfo(file.path).absolutePath();
+        if (!folders.contains(folder))
+            folders << folder;
+    }
+    for (const QString& folder : folders) {
+        const int limit = nameByteLimit(folder);
+        QStringList names;
+        for (const PendingFile& file : files)
+            if (QFileInfo(file.path).absolutePath() == folder)
+                names << QFileInfo(file.path).fileName();
+        DIR* entries = ::opendir(QFile::encodeName(folder).constData());
+        if (!entries)
+            continue;
+        while (const dirent* entry = ::readdir(entries)) {
+            const std::size_t length = std::strlen(entry->d_name);
+            // Cheap first: the "~" before the tag.
+            if (length <= std::size_t(TemporaryTagLength) || entry->d_name[length - TemporaryTagLength - 1] != '~')
+                continue;
+            const QString candidate = QFile::decodeName(entry->d_name);
+            for (const QString& name : names) {
+                if (isTemporaryFileName(candidate, name, limit)) {
+                    removeLeftover(QFile::encodeName(QDir(folder).filePath(candidate)), began);
+                    break;
+                }
+            }
+        }
+        ::closedir(entries);
+    }
+}
+
+// Removes every temporary name left when the set is abandoned.
 class PendingSet {
 public:
     explicit PendingSet(std::vector<PendingFile>& files) : m_files(files) {}
@@ -227,17 +368,20 @@ private:
 
 void writeFilesSafely(const std::vector<FileToWrite>& files)
 {
+    timespec began {};
+    ::clock_gettime(CLOCK_REALTIME, &began);
     std::vector<PendingFile> pending(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
         pending[i].path = files[i].path;
         checkFinalName(pending[i]);
     }
+    removeLeftovers(pending, began);
     const PendingSet cleanup(pending);
     for (std::size_t i = 0; i < files.size(); ++i)
         prepare(pending[i], files[i].writer);
 
     for (std::size_t i = 0; i < pending.size(); ++i) {
-        if (place(pending[i]))
+        if (place(pending[i], i + 1 == pending.size()))
             continue;
         const int error = errno;
         for (std::size_t j = i; j-- > 0;)

@@ -1,10 +1,19 @@
 #pragma once
 // Writing files so that a save either completes or changes nothing: the bytes
-// go to temporary files beside the final ones, every write is checked and the
-// files are on the disk before any of them replaces an older file. A set of
-// files (a picture and its parameter file) is prepared completely before the
-// first of them takes its place, so a failure at any point before the final
-// renames leaves the folder exactly as it was.
+// go to new files beside the final ones, every write is checked and the files
+// are on the disk before any of them replaces an older file. A set of files
+// (a picture and its parameter file) is prepared completely before the first
+// of them takes its place, so a failure at any point before the final renames
+// leaves the folder exactly as it was.
+//
+// Where the file system has unnamed files, the new files have no name while
+// they are written: a program killed meanwhile leaves nothing behind. A new
+// file gets its final name directly; one that replaces an older file takes a
+// temporary name ("Hello.png~Ab12Cd") only for the moment of the replacing
+// rename. Elsewhere the files are written under their temporary names. Either
+// way, each save first clears the leftovers of its own final names that a
+// save killed at the wrong moment left: names of exactly that pattern,
+// untouched since before the save began and held by no save at work.
 
 #include <QString>
 

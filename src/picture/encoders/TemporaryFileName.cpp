@@ -63,3 +63,14 @@ bool isTemporaryNameOf(const QString& temporaryName, const QString& fileName)
     }
     return false;
 }
+
+bool isTemporaryFileName(const QString& candidate, const QString& fileName, int byteLimit)
+{
+    if (candidate.size() <= TemporaryTagLength)
+        return false;
+    const QString tag = candidate.right(TemporaryTagLength);
+    for (const QChar c : tag)
+        if (c.unicode() > 0x7F || !c.isLetterOrNumber())
+            return false;
+    return temporaryFileName(fileName, tag, byteLimit) == candidate;
+}

@@ -10,6 +10,9 @@
 // The longest name, in bytes, that the common file systems take.
 inline constexpr int FileNameByteLimit = 255;
 
+// The letters and digits of the tag that keeps temporary names of one file apart.
+inline constexpr int TemporaryTagLength = 6;
+
 // The name's length in bytes as the file system stores it.
 int fileNameBytes(const QString& fileName);
 
@@ -21,3 +24,9 @@ QString temporaryFileName(const QString& fileName, const QString& tag, int byteL
 
 // Whether a leftover temporary name was made for `fileName`.
 bool isTemporaryNameOf(const QString& temporaryName, const QString& fileName);
+
+// Whether `candidate` is exactly a temporary name the program makes for
+// `fileName` in a folder of that byte limit: temporaryFileName() with a tag of
+// TemporaryTagLength letters and digits. Leftovers of that pattern, and only
+// those, are the file's own to clear.
+bool isTemporaryFileName(const QString& candidate, const QString& fileName, int byteLimit = FileNameByteLimit);
