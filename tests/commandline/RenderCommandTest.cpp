@@ -35,17 +35,23 @@ class RenderCommand : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
 
-    // Runs "glimmerset render ARGS" in the temporary folder, with no display
-    // and no platform chosen, so the command has to find its own way.
-    Outcome render(const QStringList& arguments, const QString& lang = QStringLiteral("C.UTF-8"))
+    // A run of the command in the temporary folder, with no display and no
+    // platform chosen, so the command has to find its own way.
+    void prepare(QProcess& process, const QString& lang = QStringLiteral("C.UTF-8")) const
     {
-        QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES"})
             env.remove(QString::fromLatin1(name));
         env.insert(QStringLiteral("LANG"), lang);
         process.setProcessEnvironment(env);
         process.setWorkingDirectory(dir.path());
+    }
+
+    // Runs "glimmerset render ARGS" as prepared above.
+    Outcome render(const QStringList& arguments, const QString& lang = QStringLiteral("C.UTF-8"))
+    {
+        QProcess process;
+        prepare(process, lang);
         process.start(QStringLiteral(GLIMMERSET_EXECUTABLE), QStringList{QStringLiteral("render")} + arguments);
         EXPECT_TRUE(process.waitForFinished(120000));
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -421,11 +427,7 @@ TEST_F(RenderCommand, RunsKilledAtAnyMomentLeaveNothingBehind)
                     QFile::remove(path(name));
         }
         QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("DISPLAY"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        process.setProcessEnvironment(env);
-        process.setWorkingDirectory(dir.path());
+        prepare(process);
         process.start(QStringLiteral(GLIMMERSET_EXECUTABLE), QStringList{QStringLiteral("render")} + arguments);
         ASSERT_TRUE(process.waitForStarted());
         QThread::msleep(ulong(runMs / 10 + random.bounded(int(runMs * 8 / 10))));
@@ -472,11 +474,7 @@ TEST_F(RenderCommand, ALargeBatchWaitsForMemoryAndCompletes)
         arguments << name;
     }
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(dir.path());
+    prepare(process);
     process.setChildProcessModifier([] {
         const rlimit limit{200u << 20, 200u << 20};
         ::setrlimit(RLIMIT_DATA, &limit);
