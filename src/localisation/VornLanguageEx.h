@@ -52,6 +52,13 @@ inline constexpr LangText HelpCaption{{"Help", "Помощь"}};
 inline constexpr LangText ProgramTitle{{"Glimmerset", "Glimmerset"}};
 inline constexpr LangText PreviewTitle{{"Image of processed text", "Изображение обрабатываемого текста"}};
 inline constexpr LangText TextViewerTitle{{"Parameters of the saved text", "Параметры сохранённого текста"}};
+// Said by the viewer in a line of its own (and so printed too) where it shows
+// less than the file holds: the bytes shown and the file's size; the length
+// after which a line goes on in the next.
+inline constexpr LangText ViewerFileCut{{"[The file is cut here: only its first %1 of %2 bytes are shown.]",
+                                         "[Файл обрезан здесь: показаны только первые %1 из %2 байт.]"}};
+inline constexpr LangText ViewerLineGoesOn{{"[The line above is longer than %1 characters and goes on below.]",
+                                            "[Строка выше длиннее %1 символов и продолжается ниже.]"}};
 inline constexpr LangText FontsViewerTitle{{"“Windows” font list", "Список шрифтов “Windows”"}};
 
 // ---------------------------------------------------------------------------

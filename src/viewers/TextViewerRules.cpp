@@ -2,6 +2,7 @@
 
 #include "kit/VornPlacement.h"
 #include "localisation/CodePage1251.h"
+#include "localisation/VornLanguageEx.h"
 #include "localisation/VornUnitEx.h"
 
 #include <QFontMetrics>
@@ -44,14 +45,19 @@ QString decodeViewerText(const QByteArray& bytes)
     return text;
 }
 
-QStringList splitViewerLines(const QString& text)
+namespace {
+
+// Calls `take` with every line of the text, lines longer than the limit in
+// pieces, and whether the piece's line goes on in the next piece.
+template <typename Take>
+void forEachViewerLine(const QString& text, Take take)
 {
-    QStringList lines;
-    const auto addLine = [&lines](QStringView line) {
-        do {
-            lines << line.left(MaxViewerLineLength).toString();
-            line = line.mid(qMin<qsizetype>(line.size(), MaxViewerLineLength));
-        } while (!line.isEmpty());
+    const auto addLine = [&take](QStringView line) {
+        while (line.size() > MaxViewerLineLength) {
+            take(line.left(MaxViewerLineLength), true);
+            line = line.mid(MaxViewerLineLength);
+        }
+        take(line, false);
     };
     qsizetype start = 0;
     const qsizetype size = text.size();
@@ -66,6 +72,35 @@ QStringList splitViewerLines(const QString& text)
     }
     if (start < size)
         addLine(QStringView(text).mid(start));
+}
+
+}  // namespace
+
+QStringList splitViewerLines(const QString& text)
+{
+    QStringList lines;
+    forEachViewerLine(text, [&lines](QStringView line, bool) { lines << line.toString(); });
+    return lines;
+}
+
+QStringList viewerLinesOf(const QByteArray& bytes, bool truncated, qint64 fileSize, LanguageIndex language)
+{
+    QByteArray shown = bytes;
+    if (truncated) {
+        // End at the last whole line read rather than in the middle of one.
+        const qsizetype lastEnd = std::max(shown.lastIndexOf('\n'), shown.lastIndexOf('\r'));
+        if (lastEnd >= 0)
+            shown.truncate(lastEnd + 1);
+    }
+    QStringList lines;
+    const QString goesOn = lt::ViewerLineGoesOn.in(language).arg(MaxViewerLineLength);
+    forEachViewerLine(decodeViewerText(shown), [&](QStringView line, bool split) {
+        lines << line.toString();
+        if (split)
+            lines << goesOn;
+    });
+    if (truncated)
+        lines << lt::ViewerFileCut.in(language).arg(shown.size()).arg(fileSize);
     return lines;
 }
 

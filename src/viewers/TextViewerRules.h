@@ -3,6 +3,8 @@
 // opens, its tab stops in dialog units, how a file's bytes become its lines,
 // and what the path line shows.
 
+#include "localisation/LangText.h"
+
 #include <QFont>
 #include <QList>
 #include <QRect>
@@ -35,9 +37,11 @@ QList<qreal> viewerTabStopPixels(const QFont& font);
 
 // The most of a file the viewer reads, and the longest line it lays out as
 // one; a longer line goes on over the following lines. A parameter file is a
-// few kilobytes; the limits keep the window answering whatever file it is given.
-inline constexpr qint64 MaxViewerBytes = 1024 * 1024;
-inline constexpr int MaxViewerLineLength = 8192;
+// few kilobytes; the limits keep the window answering whatever file it is
+// given (4 MiB of lines load in about half a second, a line of 100 000
+// characters in a twentieth).
+inline constexpr qint64 MaxViewerBytes = 4 * 1024 * 1024;
+inline constexpr int MaxViewerLineLength = 100'000;
 
 // The text of a file's bytes: Windows-1251, the code page parameter files are
 // written in, unless the bytes start with a UTF-8 byte-order mark. A NUL,
@@ -47,6 +51,12 @@ QString decodeViewerText(const QByteArray& bytes);
 // The lines of a text: CR LF, LF and CR each end a line; a line end at the
 // very end gives no empty line after it; lines longer than the limit are split.
 QStringList splitViewerLines(const QString& text);
+
+// The lines the viewer shows of a file's first bytes: a file longer than
+// what was read ends at the last whole line read, and a last line says that
+// the file was cut and where; a line split because of its length is followed
+// by a line saying so. `fileSize` is the whole file's size.
+QStringList viewerLinesOf(const QByteArray& bytes, bool truncated, qint64 fileSize, LanguageIndex language);
 
 // The path line: the path shortened with "..." to fit a width in a font, and
 // its tooltip, " " + full path + " |" when the shown text differs from the

@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -233,12 +234,11 @@ void TfrmText::LoadParameterText(const QString& path)
     const UserFileReading file = readUserFile(path, MaxViewerBytes, CurrentLanguage());
     if (file.status != UserFileReading::Status::Read)
         throw GlimmersetError(lt::ReadWhereFile().arg(QDir::toNativeSeparators(path), file.error));
-    const QByteArray& bytes = file.bytes;
-
     QTextOption option = Texting->document()->defaultTextOption();
     option.setTabArray(viewerTabStopPixels(Texting->font()));
     Texting->document()->setDefaultTextOption(option);
-    Texting->setPlainText(splitViewerLines(decodeViewerText(bytes)).join(QChar(u'\n')));
+    const qint64 fileSize = file.truncated ? QFileInfo(path).size() : file.bytes.size();
+    Texting->setPlainText(viewerLinesOf(file.bytes, file.truncated, fileSize, CurrentLanguage()).join(QChar(u'\n')));
     m_path = path;
     updatePathLine();
     show();

@@ -71,6 +71,31 @@ TEST(ViewerLines, LongLinesGoOnOverTheFollowingLines)
     EXPECT_EQ(lines[3], QStringLiteral("end"));
 }
 
+// What the viewer shows says where it shows less than the file: a cut file
+// ends at its last whole line with a line saying so, and a split line is
+// followed by a line saying it goes on; a 20 000-character line stays whole.
+TEST(ViewerLines, ACutFileOrASplitLineIsSaidInALineOfItsOwn)
+{
+    const QString cut = QStringLiteral("[The file is cut here: only its first %1 of %2 bytes are shown.]");
+    const QString goesOn = QStringLiteral("[The line above is longer than 100000 characters and goes on below.]");
+    struct Case {
+        QByteArray bytes;
+        bool truncated;
+        qint64 fileSize;
+        QStringList lines;
+    } cases[] = {
+        {"one\r\ntwo\r\n", false, 10, {QStringLiteral("one"), QStringLiteral("two")}},
+        {"one\r\ntwo\r\nthr", true, 5'000'000, {QStringLiteral("one"), QStringLiteral("two"), cut.arg(10).arg(5'000'000)}},
+        {"no line end at all", true, 99, {QStringLiteral("no line end at all"), cut.arg(18).arg(99)}},
+        {QByteArray(20'000, 'x') + "\nend", false, 20'004, {QString(20'000, QChar(u'x')), QStringLiteral("end")}},
+        {QByteArray(100'003, 'y'), false, 100'003, {QString(100'000, QChar(u'y')), goesOn, QStringLiteral("yyy")}},
+        {QByteArray(100'000, 'z'), false, 100'000, {QString(100'000, QChar(u'z'))}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(viewerLinesOf(c.bytes, c.truncated, c.fileSize, English), c.lines) << c.bytes.left(20).toStdString();
+    EXPECT_EQ(viewerLinesOf("a\nb", true, 9, Russian).last(), QStringLiteral("[Файл обрезан здесь: показаны только первые 2 из 9 байт.]"));
+}
+
 TEST(ViewerText, Windows1251UnlessMarkedAsUtf8)
 {
     const QString russian = QStringLiteral("Параметры текста\tЦвет");

@@ -141,6 +141,11 @@ TEST_F(TextViewer, WhateverIsReadableIsShownAsText)
     EXPECT_TRUE(viewer.Texting->toPlainText().startsWith(QString::fromLatin1(line.chopped(2))));
     EXPECT_LE(viewer.Texting->toPlainText().size(), MaxViewerBytes);
     EXPECT_GT(viewer.Texting->document()->blockCount(), 1000);
+    // It ends at a whole line, and the last line says the file was cut.
+    const QStringList shown = viewer.Texting->toPlainText().split(QChar(u'\n'));
+    EXPECT_EQ(shown[shown.size() - 2], QString::fromLatin1(line.chopped(2)));
+    EXPECT_TRUE(shown.last().startsWith(QStringLiteral("[The file is cut here"))) << shown.last().toStdString();
+    EXPECT_TRUE(shown.last().contains(QString::number(large.size()))) << shown.last().toStdString();
 }
 
 TEST_F(TextViewer, ButtonsTakeTheLanguageAndTheirCaptionWidths)
