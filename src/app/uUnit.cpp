@@ -5,6 +5,7 @@
 #include "app/InstalledLayout.h"
 #include "app/SettingsValues.h"
 #include "localisation/LanguageState.h"
+#include "localisation/MessageBoxTexts.h"
 #include "picture/encoders/EncodeError.h"
 #include "picture/encoders/SafeFileWrite.h"
 
@@ -46,12 +47,12 @@ IniFile loadForChange(const QString& path)
     if (!info.exists())
         return IniFile();
     if (!info.isFile())
-        throw GlimmersetError(QStringLiteral("Cannot write the settings file %1: a folder has that name").arg(shownName(path)));
+        throw GlimmersetError(lt::SettingsNotWritten().arg(shownName(path), lt::SettingsIsAFolder()));
     if (info.size() > SettingsFileLimit)
-        throw GlimmersetError(QStringLiteral("Cannot write the settings file %1: it is too large").arg(shownName(path)));
+        throw GlimmersetError(lt::SettingsNotWritten().arg(shownName(path), lt::SettingsTooLarge()));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw GlimmersetError(QStringLiteral("Cannot read the settings file %1: %2").arg(shownName(path), file.errorString()));
+        throw GlimmersetError(lt::SettingsNotRead().arg(shownName(path), file.errorString()));
     return IniFile(file.readAll());
 }
 
@@ -65,7 +66,7 @@ void store(const QString& path, const IniFile& ini)
                 throw EncodeError(device.errorString());
         });
     } catch (const EncodeError& error) {
-        throw GlimmersetError(QStringLiteral("Cannot write the settings file: %1").arg(error.message()));
+        throw GlimmersetError(lt::SettingsNotWritten().arg(shownName(path), error.message()));
     }
 }
 

@@ -23,6 +23,15 @@ inline constexpr LangText ExitQuestion{
 inline constexpr LangText ErrorReportCondition{{"Exception condition: ", "Exception condition: "}};
 inline constexpr LangText ErrorReportCallMe{{"\r\n\r\nPlease call me up: ", "\r\n\r\nPlease call me up: "}};
 
+// The settings file could not be changed: its path and why. The reasons the
+// program finds itself are in the tables; the system's own stay as it gives them.
+inline constexpr LangText SettingsNotWritten{{"Cannot write the settings file %1: %2",
+                                              "Не удаётся записать файл настроек %1: %2"}};
+inline constexpr LangText SettingsNotRead{{"Cannot read the settings file %1: %2",
+                                           "Не удаётся прочитать файл настроек %1: %2"}};
+inline constexpr LangText SettingsIsAFolder{{"a folder has that name", "так называется папка"}};
+inline constexpr LangText SettingsTooLarge{{"it is too large", "он слишком велик"}};
+
 // Said in the report when the error log could not take the record: the log's
 // path and why.
 inline constexpr LangText LogNotWritten{{"The error could not be written to the log %1: %2.",

@@ -241,6 +241,25 @@ TEST_F(SettingsFile, AReadOnlyFileRaisesAndStaysAsItWas)
     EXPECT_EQ(fileBytes(), before);
 }
 
+// The reasons the program finds itself are said in the interface language.
+TEST_F(SettingsFile, AFolderUnderTheSettingsNameIsReportedInTheInterfaceLanguage)
+{
+    ReadSettings();
+    ASSERT_TRUE(QDir().mkpath(path()));
+    for (const auto& [language, expected] :
+         {std::pair{English, QStringLiteral("Cannot write the settings file %1: a folder has that name")},
+          std::pair{Russian, QStringLiteral("Не удаётся записать файл настроек %1: так называется папка")}}) {
+        setCurrentLanguage(language);
+        try {
+            WriteLanguageSetting(language);
+            ADD_FAILURE() << "no error";
+        } catch (const GlimmersetError& error) {
+            EXPECT_EQ(QString::fromUtf8(error.what()), expected.arg(QDir::toNativeSeparators(path())));
+        }
+    }
+    setCurrentLanguage(English);
+}
+
 TEST_F(SettingsFile, AProgramFolderThatCannotTakeTheFileGivesTheConfigFolder)
 {
     // A folder that is not there cannot be written to.
