@@ -10,6 +10,8 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QGridLayout>
+
+#include <utility>
 #include <QCompleter>
 #include <QFileDialog>
 
@@ -64,13 +66,17 @@ QFileDialog& OpenCommand::dialog()
 
 void OpenCommand::offerFile(const QString& path)
 {
+    // Kept until the next run: the dialog is not made for a save the user may
+    // never follow with an Open.
     if (!path.isEmpty())
-        dialog().selectFile(path);
+        m_offered = path;
 }
 
 QString OpenCommand::runDialog()
 {
     QFileDialog& open = dialog();
+    if (!m_offered.isEmpty())
+        open.selectFile(std::exchange(m_offered, QString()));
     setOpenDialogRunTexts(open);
     const bool accepted = open.exec() == QDialog::Accepted;
     // A name typed until its completion list showed and taken with Enter

@@ -48,4 +48,5 @@ private:
     QWidget* m_owner = nullptr;
     std::unique_ptr<QFileDialog> m_dialog;
     ChooseFile m_chooseFile;
+    QString m_offered;  // the file the next run offers, set by offerFile
 };
