@@ -11,6 +11,10 @@ endif()
 set(expected
   bin/glimmerset
   share/applications/${APP_ID}.desktop
+  share/bash-completion/completions/glimmerset
+  share/doc/glimmerset/README.md
+  share/doc/glimmerset/changelog.gz
+  share/doc/glimmerset/copyright
   share/icons/hicolor/scalable/apps/${APP_ID}.svg
   share/man/man1/glimmerset.1.gz
   share/metainfo/${APP_ID}.metainfo.xml)
@@ -45,6 +49,17 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${STAG
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL 0 OR NOT out MATCHES "^glimmerset [0-9]")
   message(FATAL_ERROR "bin/glimmerset render --version: status ${status}\n${out}${err}")
+endif()
+
+# The changelog opens with this version's entry; the copyright file names the licence.
+execute_process(COMMAND gzip -dc ${STAGE}/share/doc/glimmerset/changelog.gz
+  RESULT_VARIABLE status OUTPUT_VARIABLE changelog ERROR_VARIABLE err)
+if(NOT status EQUAL 0 OR NOT changelog MATCHES "^glimmerset \\(${VERSION}\\) ")
+  message(FATAL_ERROR "share/doc/glimmerset/changelog.gz does not open with version ${VERSION}: ${err}${changelog}")
+endif()
+file(READ ${STAGE}/share/doc/glimmerset/copyright copyright)
+if(NOT copyright MATCHES "\nFiles: \\*\nCopyright: [^\n]+\nLicense: GPL-3\\+\n")
+  message(FATAL_ERROR "share/doc/glimmerset/copyright puts no file under GPL-3+:\n${copyright}")
 endif()
 
 if(DESKTOP_FILE_VALIDATE)
