@@ -39,7 +39,7 @@ RenderCommandLine parseRenderCommandLine(const QStringList& arguments, int cores
                                                    "format when --format is absent."),
                                     QStringLiteral("PATH"));
     const QCommandLineOption format({QStringLiteral("f"), QStringLiteral("format")},
-                                    QStringLiteral("Picture format: bmp, gif, jpg or png (default: the format in the "
+                                    QStringLiteral("Picture format: bmp, gif, jpg, png or webp (default: the format in the "
                                                    "file's name, \"-GIF.glm\" and so on; GIF when it has none)."),
                                     QStringLiteral("FORMAT"));
     const QCommandLineOption text({QStringLiteral("t"), QStringLiteral("text")},
@@ -90,7 +90,7 @@ RenderCommandLine parseRenderCommandLine(const QStringList& arguments, int cores
     if (parser.isSet(format)) {
         o.format = formatOfWord(parser.value(format));
         if (!o.format)
-            return usageError(QStringLiteral("Unknown format \"%1\": use bmp, gif, jpg or png.").arg(parser.value(format)));
+            return usageError(QStringLiteral("Unknown format \"%1\": use bmp, gif, jpg, png or webp.").arg(parser.value(format)));
     } else if (!o.output.isEmpty()) {
         o.format = formatOfPictureName(o.output);
         // By the export's rule for extensions, so "out" (none) keeps the default format.

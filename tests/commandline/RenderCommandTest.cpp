@@ -194,6 +194,16 @@ TEST_F(RenderCommand, NewTextOutputFormatAndOnlyThePicture)
     EXPECT_EQ(run.err.trimmed(), QStringLiteral("Hello-GIF.glm: wrote Hello.bmp"));
     EXPECT_TRUE(contents(QStringLiteral("Hello.bmp")).startsWith("BM"));
     EXPECT_FALSE(exists(QStringLiteral("Hello-BMP.glm")));
+
+    // WebP by its word and by the output's extension.
+    run = render({QStringLiteral("-f"), QStringLiteral("webp"), QStringLiteral("Hello-GIF.glm")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err.trimmed(), QStringLiteral("Hello-GIF.glm: wrote Hello.webp and Hello-WEBP.glm"));
+    EXPECT_TRUE(contents(QStringLiteral("Hello.webp")).startsWith("RIFF"));
+    run = render({QStringLiteral("-o"), QStringLiteral("w.webp"), QStringLiteral("Hello-WEBP.glm")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(contents(QStringLiteral("w.webp")), contents(QStringLiteral("Hello.webp")));
+    EXPECT_TRUE(exists(QStringLiteral("w-WEBP.glm")));
 }
 
 TEST_F(RenderCommand, SizeDifferenceIsAWarningOrUnderStrictAnError)
