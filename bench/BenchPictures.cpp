@@ -27,14 +27,16 @@ const TextImageParams& benchParams(BenchPicture which)
     return which == BenchPicture::Large ? large : medium;
 }
 
+QImage drawBenchPicture(const TextImageParams& params)
+{
+    PreviewLabel label;
+    label.setLook(lookFromParams(params, 96));
+    return label.toImage();
+}
+
 const QImage& benchImage(BenchPicture which)
 {
-    static const auto draw = [](const TextImageParams& params) {
-        PreviewLabel label;
-        label.setLook(lookFromParams(params, 96));
-        return label.toImage();
-    };
-    static const QImage large = draw(benchParams(BenchPicture::Large));
-    static const QImage medium = draw(benchParams(BenchPicture::Medium));
+    static const QImage large = drawBenchPicture(benchParams(BenchPicture::Large));
+    static const QImage medium = drawBenchPicture(benchParams(BenchPicture::Medium));
     return which == BenchPicture::Large ? large : medium;
 }

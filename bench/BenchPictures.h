@@ -11,5 +11,7 @@ TextImageParams benchPictureParams(int lines, int charsPerLine, int points, int 
 
 enum class BenchPicture { Large = 0, Medium = 1 };
 const TextImageParams& benchParams(BenchPicture which);
+// The picture of any parameters, drawn by the renderer at 96 dpi.
+QImage drawBenchPicture(const TextImageParams& params);
 // Drawn once by the renderer at 96 dpi and kept.
 const QImage& benchImage(BenchPicture which);

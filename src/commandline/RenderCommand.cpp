@@ -5,6 +5,7 @@
 #include "commandline/BatchPlan.h"
 #include "commandline/FontConfigWarmUp.h"
 #include "commandline/MemoryBudget.h"
+#include "commandline/Manifest.h"
 #include "commandline/MessageLanguage.h"
 #include "commandline/RenderBatch.h"
 #include "commandline/RenderOptions.h"
@@ -111,8 +112,18 @@ int renderFromArguments()
         text = reading.text;
     }
 
+    ManifestWriter manifest;
+    if (!options.manifest.isEmpty()) {
+        QString why;
+        if (!manifest.open(options.manifest, why)) {
+            printMessage(QStringLiteral("glimmerset render: ") + lt::ManifestNotWritten.in(messages).arg(
+                             QDir::toNativeSeparators(options.manifest), why));
+            return RenderSomeFailed;
+        }
+    }
+
     std::vector<RenderRequest> requests;
-    for (const QString& input : options.inputs) {
+    for (const QString& input : inputsOfShard(options.inputs, options.shard)) {
         RenderRequest request;
         request.input = input;
         request.output = options.output;
@@ -136,19 +147,25 @@ int renderFromArguments()
 
     ProgressLine progress(!options.quiet && requests.size() > 1 && isatty(STDERR_FILENO));
     RenderBatchCallbacks callbacks;
+    bool manifestWhole = true;
     callbacks.report = [&](const RenderResult& result) {
         progress.clear();
         for (const QString& problem : result.problems)
             printMessage(problem);
         if (!options.quiet && !result.report.isEmpty())
             printMessage(result.report);
+        if (manifest.isOpen() && manifestWhole && !manifest.write(result)) {
+            manifestWhole = false;
+            printMessage(QStringLiteral("glimmerset render: ") + lt::ManifestNotWritten.in(messages).arg(
+                             QDir::toNativeSeparators(options.manifest), manifest.errorString()));
+        }
     };
     callbacks.progress = [&](int finished, int total) { progress.show(finished, total); };
     // Without word from the system about its memory, --jobs alone decides.
     const qint64 budget = memoryBudget(availableMemory().value_or(std::numeric_limits<qint64>::max()));
     const int made = runRenderBatch(requests, options.jobs, budget, callbacks);
     progress.clear();
-    return made == int(requests.size()) ? RenderAllMade : RenderSomeFailed;
+    return made == int(requests.size()) && manifestWhole ? RenderAllMade : RenderSomeFailed;
 }
 
 // Every file is written and synced and every message out: the process ends

@@ -24,6 +24,11 @@ QString wroteReport(LanguageIndex m, const QString& input, const ExportFileNames
                              : lt::RenderWrote.in(m).arg(input, shown(names.picture));
 }
 
+QStringList writtenFiles(const ExportFileNames& names, bool withParameterFile)
+{
+    return withParameterFile ? QStringList{names.picture, names.parameters} : QStringList{names.picture};
+}
+
 }  // namespace
 
 RenderTarget renderTarget(const RenderRequest& request)
@@ -42,6 +47,7 @@ MeasuredRender measureRender(const RenderRequest& request)
     prepared.input = shown(request.input);
     prepared.messages = request.messages;
     RenderResult& result = prepared.result;
+    result.input = request.input;
     const LanguageIndex m = request.messages;
     const QString& input = prepared.input;
     if (!request.refusal.isEmpty()) {
@@ -98,6 +104,7 @@ PreparedRender drawRender(MeasuredRender measured)
     const RenderTarget& target = drawing.target;
     try {
         const QImage image = renderLabel(picture.look, picture.block, picture.size);
+        result.drawnSize = picture.size;
         if (image.isNull()) {
             result.problems << lt::RenderTooLarge.in(m).arg(input, number(picture.size.width()), number(picture.size.height()));
             return prepared;
@@ -110,6 +117,7 @@ PreparedRender drawRender(MeasuredRender measured)
                 ? exportRenderedPicture(image, drawing.params, target.base, target.format, drawing.language)
                 : exportPictureOnly(image, target.base, target.format);
             result.report = wroteReport(m, input, names, drawing.writeParameterFile);
+            result.written = writtenFiles(names, drawing.writeParameterFile);
             result.made = true;
         }
     } catch (const std::exception& error) {
@@ -130,6 +138,7 @@ RenderResult writePreparedRender(PreparedRender prepared)
     try {
         writeEncodedExport(files);
         result.report = wroteReport(m, prepared.input, files.names, files.withParameterFile);
+        result.written = writtenFiles(files.names, files.withParameterFile);
         result.made = true;
     } catch (const std::exception& error) {
         result.problems << lt::RenderFailed.in(m).arg(prepared.input, errorMessageIn(error, m));

@@ -9,6 +9,7 @@
 #include "picture/TextImageParams.h"
 
 #include <QString>
+#include <QSize>
 #include <QStringList>
 #include <optional>
 
@@ -41,6 +42,9 @@ struct RenderResult {
     bool made = false;
     QStringList problems;  // warnings and errors, shown always
     QString report;        // what was written, shown unless quiet
+    QString input;         // the parameter file as given
+    QStringList written;   // the files written: the picture, then its parameter file
+    QSize drawnSize;       // the picture's size, once it was drawn
 };
 
 // A parameter file read, drawn and encoded, nothing written yet: the

@@ -39,7 +39,7 @@ RenderCommandLine parseRenderCommandLine(const QStringList& arguments, int cores
                                                    "format when --format is absent."),
                                     QStringLiteral("PATH"));
     const QCommandLineOption format({QStringLiteral("f"), QStringLiteral("format")},
-                                    QStringLiteral("Picture format: bmp, gif, jpg or png (default: the format in the "
+                                    QStringLiteral("Picture format: bmp, gif, jpg, png or webp (default: the format in the "
                                                    "file's name, \"-GIF.glm\" and so on; GIF when it has none)."),
                                     QStringLiteral("FORMAT"));
     const QCommandLineOption text({QStringLiteral("t"), QStringLiteral("text")},
@@ -56,7 +56,17 @@ RenderCommandLine parseRenderCommandLine(const QStringList& arguments, int cores
                                   QStringLiteral("N"));
     const QCommandLineOption strict(QStringLiteral("strict"),
                                     QStringLiteral("Refuse a picture whose size differs from the size in its file."));
-    parser.addOptions({output, format, text, textFile, noParameterFile, quiet, jobs, strict});
+    const QCommandLineOption shard(QStringLiteral("shard"),
+                                   QStringLiteral("Render only shard K of N (0 <= K < N): the inputs whose place in the "
+                                                  "sorted list of inputs is K modulo N. N runs with K = 0 to N-1 make the "
+                                                  "whole batch, each picture once."),
+                                   QStringLiteral("K/N"));
+    const QCommandLineOption manifest(QStringLiteral("manifest"),
+                                      QStringLiteral("Write one JSON line per input to FILE (\"-\": standard output) as "
+                                                     "its picture finishes: the input, its status, each file written with "
+                                                     "its size and SHA-256, the drawn size and the messages."),
+                                      QStringLiteral("FILE"));
+    parser.addOptions({output, format, text, textFile, noParameterFile, quiet, jobs, strict, shard, manifest});
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("FILE.glm"), QStringLiteral("Parameter files written by the program."),
@@ -90,7 +100,7 @@ RenderCommandLine parseRenderCommandLine(const QStringList& arguments, int cores
     if (parser.isSet(format)) {
         o.format = formatOfWord(parser.value(format));
         if (!o.format)
-            return usageError(QStringLiteral("Unknown format \"%1\": use bmp, gif, jpg or png.").arg(parser.value(format)));
+            return usageError(QStringLiteral("Unknown format \"%1\": use bmp, gif, jpg, png or webp.").arg(parser.value(format)));
     } else if (!o.output.isEmpty()) {
         o.format = formatOfPictureName(o.output);
         // By the export's rule for extensions, so "out" (none) keeps the default format.
@@ -114,6 +124,15 @@ RenderCommandLine parseRenderCommandLine(const QStringList& arguments, int cores
         if (!number || o.jobs < 1 || o.jobs > MaxRenderJobs)
             return usageError(QStringLiteral("--jobs needs a number from 1 to %1.").arg(MaxRenderJobs));
     }
+    if (parser.isSet(shard)) {
+        const std::optional<Shard> part = shardOfText(parser.value(shard));
+        if (!part)
+            return usageError(QStringLiteral("--shard needs K/N with 0 <= K < N, such as 0/4; \"%1\" is not.").arg(parser.value(shard)));
+        o.shard = *part;
+    }
+    o.manifest = parser.value(manifest);
+    if (parser.isSet(manifest) && o.manifest.isEmpty())
+        return usageError(QStringLiteral("--manifest needs a file name, or \"-\" for standard output."));
     line.action = RenderCommandLine::Action::Render;
     return line;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The options of "glimmerset render [options] FILE.glm...".
 
+#include "commandline/Shards.h"
 #include "picture/TextImageParams.h"
 
 #include <QString>
@@ -17,6 +18,8 @@ struct RenderOptions {
     bool quiet = false;
     bool strict = false;
     int jobs = 1;
+    Shard shard;                         // --shard K/N: this run's part of the inputs
+    QString manifest;                    // --manifest: where the JSON lines go ("-": standard output)
 };
 
 struct RenderCommandLine {

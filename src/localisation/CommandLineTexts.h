@@ -58,6 +58,8 @@ inline constexpr LangText RenderReadsOutput{{"%1: not drawn: it is %3, which %2 
 inline constexpr LangText RenderWritesInput{{"%1: not drawn: it would write %3, which %2 in the same run reads",
                                              "%1: не нарисовано: записало бы %3, который читает %2 в том же запуске"}};
 // -o naming a folder, a device or anything else that is no file: the input, the output, what it is.
+// The manifest file could not be made or written: its path and the system's reason.
+inline constexpr LangText ManifestNotWritten{{"cannot write the manifest %1: %2", "не удаётся записать манифест %1: %2"}};
 inline constexpr LangText RenderOutputNotAFile{{"%1: not drawn: the output %2 is not a file but %3",
                                                 "%1: не нарисовано: вывод %2 — не файл, а %3"}};
 inline constexpr LangText RenderFailed{{"%1: %2", "%1: %2"}};

@@ -20,6 +20,8 @@ inline constexpr LangText TooLargeForGif{{"The picture is too large for a GIF fi
                                           "Картинка слишком велика для файла GIF (%1 x %2 точек; не больше %3 точек по стороне)"}};
 inline constexpr LangText TooLargeForJpeg{{"The picture is too large for a JPEG file (%1 x %2 pixels; at most %3 pixels a side)",
                                            "Картинка слишком велика для файла JPEG (%1 x %2 точек; не больше %3 точек по стороне)"}};
+inline constexpr LangText TooLargeForWebp{{"The picture is too large for a WebP file (%1 x %2 pixels; at most %3 pixels a side)",
+                                           "Картинка слишком велика для файла WebP (%1 x %2 точек; не больше %3 точек по стороне)"}};
 
 inline constexpr LangText PictureEmpty{{"The picture is empty and cannot be written",
                                         "Картинка пуста, записать её нельзя"}};
@@ -38,6 +40,7 @@ inline constexpr LangText LibraryErrorNumber{{"error %1", "ошибка %1"}};
 inline constexpr LangText NoMemoryForGifColours{{"Not enough memory for the GIF colour map",
                                                  "Не хватает памяти для палитры GIF"}};
 inline constexpr LangText JpegNotWritten{{"The JPEG picture could not be written: %1", "Не удалось записать картинку JPEG: %1"}};
+inline constexpr LangText WebpNotWritten{{"The WebP picture could not be written: %1", "Не удалось записать картинку WebP: %1"}};
 inline constexpr LangText NoMemoryToStartPng{{"Not enough memory to start the PNG compression",
                                               "Не хватает памяти, чтобы начать сжатие PNG"}};
 inline constexpr LangText PngNotPrimed{{"The PNG compression could not be primed", "Не удалось подготовить сжатие PNG"}};

@@ -16,18 +16,22 @@
 #include <QFontMetrics>
 #include <QPushButton>
 
+#include <iterator>
+
 namespace {
 
 struct PictureType {
     const char* name;  // English in both languages
     const char* pattern;
 };
-constexpr PictureType PictureTypes[4]{
+constexpr PictureType PictureTypes[]{
     {"Bitmap Picture", "(*.bmp)"},
     {"Graphics Interchange Format", "(*.gif)"},
     {"Joint Photographic Group", "(*.jpg)"},
     {"Portable Network Graphics", "(*.png)"},
+    {"WebP", "(*.webp)"},
 };
+static_assert(std::size(PictureTypes) == ImageFormatTable.size(), "one type in the dialog for each picture format");
 constexpr int WidestType = 1;
 
 }  // namespace
@@ -64,7 +68,7 @@ QStringList savePictureTypeList(const QFont& font)
 {
     const int target = TextWidthIn(QString::fromLatin1(PictureTypes[WidestType].name), font) + 8;
     QStringList list;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < int(std::size(PictureTypes)); ++i) {
         QString description = QChar(u' ') + PadToWidth(QString::fromLatin1(PictureTypes[i].name), target, font, 0);
         if (i == WidestType)
             description += QChar(u' ');

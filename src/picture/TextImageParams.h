@@ -90,19 +90,20 @@ inline constexpr int RussianCharset = 204;
 int charsetIndexOf(int number);
 
 // The picture format code; equal to the save dialog's type index.
-enum class ImageFormat : int { Bmp = 1, Gif = 2, Jpeg = 3, Png = 4 };
+enum class ImageFormat : int { Bmp = 1, Gif = 2, Jpeg = 3, Png = 4, Webp = 5 };
 inline constexpr ImageFormat InitialImageFormat = ImageFormat::Gif;
 
 struct ImageFormatInfo {
     ImageFormat format;
-    std::string_view name;             // short name: BMP, GIF, JPEG, PNG
+    std::string_view name;             // short name: BMP, GIF, JPEG, PNG, WEBP
     std::string_view extension;        // of the picture file, with the dot
     std::string_view parameterSuffix;  // replaces the extension for the parameter file
 };
-inline constexpr std::array<ImageFormatInfo, 4> ImageFormatTable{{
+inline constexpr std::array<ImageFormatInfo, 5> ImageFormatTable{{
     {ImageFormat::Bmp, "BMP", ".bmp", "-BMP.glm"},
     {ImageFormat::Gif, "GIF", ".gif", "-GIF.glm"},
     {ImageFormat::Jpeg, "JPEG", ".jpg", "-JPG.glm"},
     {ImageFormat::Png, "PNG", ".png", "-PNG.glm"},
+    {ImageFormat::Webp, "WEBP", ".webp", "-WEBP.glm"},
 }};
 const ImageFormatInfo& imageFormatInfo(ImageFormat format);

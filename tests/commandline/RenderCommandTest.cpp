@@ -14,6 +14,11 @@
 #include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -194,6 +199,16 @@ TEST_F(RenderCommand, NewTextOutputFormatAndOnlyThePicture)
     EXPECT_EQ(run.err.trimmed(), QStringLiteral("Hello-GIF.glm: wrote Hello.bmp"));
     EXPECT_TRUE(contents(QStringLiteral("Hello.bmp")).startsWith("BM"));
     EXPECT_FALSE(exists(QStringLiteral("Hello-BMP.glm")));
+
+    // WebP by its word and by the output's extension.
+    run = render({QStringLiteral("-f"), QStringLiteral("webp"), QStringLiteral("Hello-GIF.glm")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err.trimmed(), QStringLiteral("Hello-GIF.glm: wrote Hello.webp and Hello-WEBP.glm"));
+    EXPECT_TRUE(contents(QStringLiteral("Hello.webp")).startsWith("RIFF"));
+    run = render({QStringLiteral("-o"), QStringLiteral("w.webp"), QStringLiteral("Hello-WEBP.glm")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(contents(QStringLiteral("w.webp")), contents(QStringLiteral("Hello.webp")));
+    EXPECT_TRUE(exists(QStringLiteral("w-WEBP.glm")));
 }
 
 TEST_F(RenderCommand, SizeDifferenceIsAWarningOrUnderStrictAnError)
@@ -329,6 +344,96 @@ TEST_F(RenderCommand, InputsThatWouldSpoilEachOtherAreRefusedBeforeAnythingIsWri
         EXPECT_EQ(snapshotOf(path(QStringLiteral("w"))), inputs) << c.arguments.join(' ').toStdString();
         EXPECT_TRUE(exists(c.made)) << c.arguments.join(' ').toStdString();
     }
+}
+
+// The manifest's lines, each input's line by its input.
+QMap<QString, QJsonObject> manifestByInput(const QByteArray& bytes)
+{
+    QMap<QString, QJsonObject> lines;
+    for (const QByteArray& line : bytes.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const QJsonObject object = QJsonDocument::fromJson(line).object();
+        EXPECT_FALSE(object.isEmpty()) << line.toStdString();
+        EXPECT_FALSE(lines.contains(object.value("input").toString())) << "twice: " << line.toStdString();
+        lines.insert(object.value("input").toString(), object);
+    }
+    return lines;
+}
+
+// Three shards, run one after the other and run by GNU parallel, make what one
+// whole run makes, each picture once: their manifests together are the
+// whole run's, file sizes and SHA-256 included.
+TEST_F(RenderCommand, ShardsTogetherMakeTheWholeRunCheckedByTheirManifests)
+{
+    QStringList inputs;
+    for (int i = 0; i < 7; ++i) {
+        const QString name = QStringLiteral("cap%1-PNG.glm").arg(i);
+        put(name, parameterFile(QStringLiteral("Caption %1").arg(i).toUtf8().constData()));
+        inputs << name;
+    }
+    put(QStringLiteral("empty.glm"), QByteArray());
+    inputs << QStringLiteral("empty.glm");
+
+    Outcome run = render(QStringList{QStringLiteral("--manifest"), QStringLiteral("whole.jsonl")} + inputs);
+    EXPECT_EQ(run.exitCode, 1);  // the empty file
+    const QMap<QString, QJsonObject> whole = manifestByInput(contents(QStringLiteral("whole.jsonl")));
+    ASSERT_EQ(whole.size(), inputs.size());
+    const QJsonObject first = whole.value(QStringLiteral("cap0-PNG.glm"));
+    EXPECT_EQ(first.value("status").toString(), QStringLiteral("made"));
+    const QJsonArray outputs = first.value("outputs").toArray();
+    ASSERT_EQ(outputs.size(), 2);
+    EXPECT_EQ(outputs[0].toObject().value("path").toString(), QStringLiteral("cap0.png"));
+    EXPECT_EQ(outputs[0].toObject().value("bytes").toInteger(), contents(QStringLiteral("cap0.png")).size());
+    EXPECT_EQ(outputs[0].toObject().value("sha256").toString().toLatin1(),
+              QCryptographicHash::hash(contents(QStringLiteral("cap0.png")), QCryptographicHash::Sha256).toHex());
+    EXPECT_GT(first.value("width").toInt(), 0);
+    const QJsonObject refused = whole.value(QStringLiteral("empty.glm"));
+    EXPECT_EQ(refused.value("status").toString(), QStringLiteral("failed"));
+    EXPECT_TRUE(refused.value("outputs").toArray().isEmpty());
+    EXPECT_FALSE(refused.value("messages").toArray().isEmpty());
+
+    QMap<QString, QJsonObject> sharded;
+    for (int k = 0; k < 3; ++k) {
+        const QString manifest = QStringLiteral("shard%1.jsonl").arg(k);
+        render(QStringList{QStringLiteral("--shard"), QStringLiteral("%1/3").arg(k), QStringLiteral("--manifest"), manifest} + inputs);
+        const QMap<QString, QJsonObject> part = manifestByInput(contents(manifest));
+        EXPECT_GT(part.size(), 0) << k;
+        for (auto it = part.cbegin(); it != part.cend(); ++it) {
+            EXPECT_FALSE(sharded.contains(it.key())) << "in two shards: " << it.key().toStdString();
+            sharded.insert(it.key(), it.value());
+        }
+    }
+    EXPECT_EQ(sharded, whole);
+
+    // The same through GNU parallel, the way a machine of a pipeline would.
+    const QString parallel = QStandardPaths::findExecutable(QStringLiteral("parallel"));
+    ASSERT_FALSE(parallel.isEmpty()) << "GNU parallel (Debian package parallel) is needed";
+    QProcess jobs;
+    prepare(jobs);
+    jobs.start(parallel, QStringList{QStringLiteral("--will-cite"), QStringLiteral("-j"), QStringLiteral("3"),
+                                     QStringLiteral(GLIMMERSET_EXECUTABLE), QStringLiteral("render"), QStringLiteral("-q"),
+                                     QStringLiteral("--shard"), QStringLiteral("{}/3"), QStringLiteral("--manifest"),
+                                     QStringLiteral("p{}.jsonl")} + inputs + QStringList{QStringLiteral(":::"), "0", "1", "2"});
+    ASSERT_TRUE(jobs.waitForFinished(120000));
+    QByteArray together;
+    for (int k = 0; k < 3; ++k)
+        together += contents(QStringLiteral("p%1.jsonl").arg(k));
+    EXPECT_EQ(manifestByInput(together), whole);
+}
+
+TEST_F(RenderCommand, AManifestThatCannotBeMadeStopsTheRunBeforeAnything)
+{
+    put(QStringLiteral("a-GIF.glm"), parameterFile("A"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    const Outcome run = render({QStringLiteral("--manifest"), QStringLiteral("folder"), QStringLiteral("a-GIF.glm")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("glimmerset render: cannot write the manifest folder: "))) << run.err.toStdString();
+    EXPECT_FALSE(exists(QStringLiteral("a.gif")));
+
+    const Outcome toOut = render({QStringLiteral("-q"), QStringLiteral("--manifest"), QStringLiteral("-"), QStringLiteral("a-GIF.glm")});
+    EXPECT_EQ(toOut.exitCode, 0) << toOut.err.toStdString();
+    EXPECT_EQ(manifestByInput(toOut.out.toUtf8()).value(QStringLiteral("a-GIF.glm")).value("status").toString(), QStringLiteral("made"));
 }
 
 TEST_F(RenderCommand, AnInputGivenTwiceIsDrawnOnce)

@@ -3,6 +3,7 @@
 #include "commandline/MessageLanguage.h"
 #include "commandline/OutputNames.h"
 #include "commandline/RenderOptions.h"
+#include "commandline/Shards.h"
 #include "commandline/TextFileInput.h"
 #include "picture/ParameterFile.h"
 #include "support/QtPrinters.h"
@@ -117,4 +118,46 @@ TEST(TextFileInput, Utf8WithoutItsLastLineBreak)
     const TextFileReading latin1 = textFromBytes("caf\xe9", QStringLiteral("t.txt"), English);
     EXPECT_FALSE(latin1.ok);
     EXPECT_EQ(latin1.error, QStringLiteral("t.txt: the text is not in UTF-8"));
+}
+
+TEST(RenderShards, TextsOfAShard)
+{
+    struct Case {
+        const char* text;
+        int index, count;  // count 0: refused
+    };
+    const Case cases[] = {{"0/1", 0, 1}, {"2/3", 2, 3}, {"0/4", 0, 4}, {"3/3", 0, 0}, {"1/0", 0, 0}, {"x", 0, 0},
+                          {"-1/2", 0, 0}, {" 0/2", 0, 0}, {"0/2/3", 0, 0}, {"1/", 0, 0}, {"99999999999/2", 0, 0}};
+    for (const Case& c : cases) {
+        const std::optional<Shard> shard = shardOfText(QString::fromLatin1(c.text));
+        EXPECT_EQ(shard.has_value(), c.count > 0) << c.text;
+        if (shard && c.count > 0) {
+            EXPECT_EQ(shard->index, c.index) << c.text;
+            EXPECT_EQ(shard->count, c.count) << c.text;
+        }
+    }
+    EXPECT_EQ(parse({"--shard", "1/2", "a.glm"}).options.shard.index, 1);
+    EXPECT_EQ(parse({"--shard", "3/3", "a.glm"}).action, Action::UsageError);
+    EXPECT_EQ(parse({"--manifest", "", "a.glm"}).action, Action::UsageError);
+    EXPECT_EQ(parse({"--manifest", "-", "a.glm"}).options.manifest, QStringLiteral("-"));
+}
+
+// The shards of any split take every input once, by the sorted order of the
+// names, whatever order the inputs were given in; one name written two ways
+// falls in one shard.
+TEST(RenderShards, TheShardsTogetherAreTheWholeBatchOnce)
+{
+    const QStringList given{"d.glm", "b.glm", "./a.glm", "e.glm", "c.glm", "a.glm", "f.glm", "g.glm"};
+    EXPECT_EQ(inputsOfShard(given, {0, 2}), (QStringList{"./a.glm", "e.glm", "c.glm", "a.glm", "g.glm"}));
+    EXPECT_EQ(inputsOfShard(given, {1, 2}), (QStringList{"d.glm", "b.glm", "f.glm"}));
+    EXPECT_EQ(inputsOfShard(given, {0, 1}), given);
+    for (int count : {1, 2, 3, 7, 8, 20}) {
+        QStringList together;
+        for (int index = 0; index < count; ++index)
+            together += inputsOfShard(given, {index, count});
+        together.sort();
+        QStringList all = given;
+        all.sort();
+        EXPECT_EQ(together, all) << count;
+    }
 }

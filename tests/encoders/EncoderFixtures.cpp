@@ -6,10 +6,15 @@
 #include "picture/encoders/GifEncoder.h"
 #include "picture/encoders/JpegEncoder.h"
 #include "picture/encoders/PngEncoder.h"
+#include "picture/encoders/WebpEncoder.h"
 
 #include <QBuffer>
+#include <QImageReader>
 #include <QSet>
 #include <algorithm>
+#include <cstring>
+
+#include <webp/decode.h>
 
 const std::vector<FormatCase>& allFormats()
 {
@@ -18,6 +23,7 @@ const std::vector<FormatCase>& allFormats()
         {ImageFormat::Gif, "Gif", "GIF", writeGif},
         {ImageFormat::Jpeg, "Jpeg", "JPEG", writeJpeg},
         {ImageFormat::Png, "Png", "PNG", writePng},
+        {ImageFormat::Webp, "Webp", "WEBP", writeWebp},
     };
     return formats;
 }
@@ -63,8 +69,22 @@ QByteArray encode(PictureWriterFn write, const QImage& picture)
     return bytes;
 }
 
+bool isWebpFile(const QByteArray& bytes) { return bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP"; }
+
+QByteArray formatOfBytes(const QByteArray& bytes)
+{
+    if (isWebpFile(bytes))
+        return "WEBP";
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&buffer).format().toUpper();  // no format given: recognised by content
+}
+
 QImage decodeWithQt(const QByteArray& bytes, const char* qtFormat)
 {
+    if (qstrcmp(qtFormat, "WEBP") == 0)
+        return isWebpFile(bytes) ? decodeWebp(bytes) : QImage();
     QImage decoded = QImage::fromData(bytes, qtFormat);
     if (decoded.isNull())
         return decoded;
@@ -104,4 +124,18 @@ qint64 FullDevice::writeData(const char* data, qint64 size)
     const qint64 taken = std::min(room, size);
     m_data.append(data, taken);
     return taken;
+}
+
+QImage decodeWebp(const QByteArray& bytes)
+{
+    int width = 0;
+    int height = 0;
+    uint8_t* pixels = WebPDecodeBGRA(reinterpret_cast<const uint8_t*>(bytes.constData()), std::size_t(bytes.size()), &width, &height);
+    if (!pixels)
+        return QImage();
+    QImage decoded(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(decoded.scanLine(y), pixels + std::size_t(y) * std::size_t(width) * 4, std::size_t(width) * 4);
+    WebPFree(pixels);
+    return decoded;
 }

@@ -36,8 +36,13 @@ QImage renderedText(const QString& text, int points, int shadowSize, Color shado
 // The bytes the writer produces for the picture.
 QByteArray encode(PictureWriterFn write, const QImage& picture);
 
-// The picture decoded by Qt's own reader of that format, as RGB32 (null on failure).
+// The picture decoded by Qt's own reader of that format, as RGB32 (null on
+// failure); WebP, which this toolkit cannot read, by libwebp's decoder.
 QImage decodeWithQt(const QByteArray& bytes, const char* qtFormat);
+// WebP decoded by libwebp with its alpha, as ARGB32 (null on failure).
+QImage decodeWebp(const QByteArray& bytes);
+// The format a reader recognises in the bytes by their content alone: "PNG", "WEBP", ...
+QByteArray formatOfBytes(const QByteArray& bytes);
 
 // Number of positions where the two pictures' RGB differ (size mismatch: -1).
 qint64 differingPixels(const QImage& a, const QImage& b);

@@ -8,6 +8,7 @@
 #include "picture/encoders/EncodeError.h"
 #include "picture/encoders/GifEncoder.h"
 #include "picture/encoders/JpegEncoder.h"
+#include "picture/encoders/WebpEncoder.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -73,7 +74,7 @@ TEST(EncoderLimits, PictureWiderThanTheFormatAllowsIsRefusedBeforeWriting)
         PictureWriterFn write;
         int largestSide;
     };
-    for (const Case c : {Case{writeGif, MaxGifSide}, Case{writeJpeg, MaxJpegSide}}) {
+    for (const Case c : {Case{writeGif, MaxGifSide}, Case{writeJpeg, MaxJpegSide}, Case{writeWebp, MaxWebpSide}}) {
         const QImage fits = pixelPicture(c.largestSide, 1, [](int x, int) { return QRgb(x & 0xFF); });
         FullDevice fine(qint64(1) << 30);
         EXPECT_NO_THROW(c.write(fits, fine));

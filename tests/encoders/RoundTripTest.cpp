@@ -6,9 +6,14 @@
 
 #include "picture/encoders/JpegEncoder.h"
 #include "picture/encoders/PictureEncoder.h"
+#include "picture/encoders/WebpEncoder.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -20,13 +25,10 @@ TEST_P(RoundTrip, ReadsBackAtItsSizeAsAnOpaquePictureOfItsFormat)
 {
     const FormatCase& fc = GetParam();
     for (const QImage& source : {smallPicture(), renderedText(QStringLiteral("Glimmerset"), 22, 3)}) {
-        QByteArray bytes = encode(fc.write, source);
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer);  // no format given: Qt recognises the file by its content
-        EXPECT_EQ(reader.format().toUpper(), QByteArray(fc.qtName));
-        const QImage decoded = reader.read();
-        ASSERT_FALSE(decoded.isNull()) << reader.errorString().toStdString();
+        const QByteArray bytes = encode(fc.write, source);
+        EXPECT_EQ(formatOfBytes(bytes), QByteArray(fc.qtName));
+        const QImage decoded = fc.format == ImageFormat::Webp ? decodeWebp(bytes) : QImage::fromData(bytes, fc.qtName);
+        ASSERT_FALSE(decoded.isNull());
         EXPECT_EQ(decoded.size(), source.size());
         if (decoded.hasAlphaChannel()) {
             for (int y = 0; y < decoded.height(); ++y)
@@ -86,6 +88,31 @@ std::vector<FormatCase> losslessFormats()
 
 INSTANTIATE_TEST_SUITE_P(Encoders, LosslessRoundTrip, ::testing::ValuesIn(losslessFormats()),
                          [](const auto& info) { return formatCaseName(info.param); });
+
+// The WebP files are read by the reference decoder, dwebp, as exactly the
+// drawn pixels.
+TEST(WebpRoundTrip, TheReferenceDecoderReadsTheDrawnPixels)
+{
+    const QString dwebp = QStandardPaths::findExecutable(QStringLiteral("dwebp"));
+    ASSERT_FALSE(dwebp.isEmpty()) << "dwebp (Debian package webp) is needed";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const QImage& source : {smallPicture(), renderedText(QStringLiteral("Glimmerset\r\nПривет"), 30, 3)}) {
+        const QString webp = folder.filePath(QStringLiteral("p.webp"));
+        const QString ppm = folder.filePath(QStringLiteral("p.ppm"));
+        QFile file(webp);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(encode(writeWebp, source));
+        file.close();
+        QProcess decoder;
+        decoder.start(dwebp, {webp, QStringLiteral("-ppm"), QStringLiteral("-o"), ppm});
+        ASSERT_TRUE(decoder.waitForFinished(30000));
+        ASSERT_EQ(decoder.exitCode(), 0) << decoder.readAllStandardError().toStdString();
+        const QImage decoded = QImage(ppm, "PPM").convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(decoded.isNull());
+        EXPECT_EQ(differingPixels(decoded, source), 0) << source.width() << " x " << source.height();
+    }
+}
 
 double meanChannelError(const QImage& a, const QImage& b)
 {

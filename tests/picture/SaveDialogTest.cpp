@@ -54,20 +54,21 @@ TEST_F(SaveDialog, TypeNamesArePaddedSoThePatternsLineUp)
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(12);
     const QStringList types = savePictureTypeList(font);
-    ASSERT_EQ(types.size(), 4);
+    ASSERT_EQ(types.size(), 5);
     EXPECT_TRUE(types[0].startsWith(QStringLiteral(" Bitmap Picture ")));
     EXPECT_TRUE(types[0].endsWith(QStringLiteral(" (*.bmp)")));
     EXPECT_TRUE(types[1].startsWith(QStringLiteral(" Graphics Interchange Format ")));
     EXPECT_TRUE(types[1].endsWith(QStringLiteral(" (*.gif)")));
     EXPECT_TRUE(types[2].endsWith(QStringLiteral("(*.jpg)")));
     EXPECT_TRUE(types[3].endsWith(QStringLiteral("(*.png)")));
+    EXPECT_TRUE(types[4].endsWith(QStringLiteral("(*.webp)")));  // the fifth type, after the first four
     // Each name gets (widest name + 8 pixels - its width) / blank width blanks;
     // the widest one has one blank more before its pattern.
     const int space = TextWidthIn(QStringLiteral(" "), font);
     const int target = TextWidthIn(QStringLiteral("Graphics Interchange Format"), font) + 8;
-    const char* names[4] = {"Bitmap Picture", "Graphics Interchange Format", "Joint Photographic Group",
-                            "Portable Network Graphics"};
-    for (int i = 0; i < 4; ++i) {
+    const char* names[5] = {"Bitmap Picture", "Graphics Interchange Format", "Joint Photographic Group",
+                            "Portable Network Graphics", "WebP"};
+    for (int i = 0; i < 5; ++i) {
         const QString name = QString::fromLatin1(names[i]);
         const int blanks = int(types[i].indexOf(QLatin1Char('(')) - 1 - name.size());
         const int expected = std::max(0, target - TextWidthIn(name, font)) / space + (i == 1 ? 1 : 0);
@@ -102,6 +103,11 @@ TEST_F(SaveDialog, TextsFollowTheDialogLanguage)
     EXPECT_EQ(english.windowTitle(), QStringLiteral("Please assign a file to save the image and settings"));
     EXPECT_EQ(english.labelText(QFileDialog::FileType), QStringLiteral("Graphics of type:"));
     EXPECT_EQ(selectedPictureType(english), ImageFormat::Png);
+
+    QFileDialog webp;
+    prepareSavePictureDialog(webp, ImageFormat::Webp, {});
+    EXPECT_TRUE(webp.selectedNameFilter().endsWith(QStringLiteral("(*.webp)")));
+    EXPECT_EQ(selectedPictureType(webp), ImageFormat::Webp);
 }
 
 TEST_F(SaveDialog, HelpButtonCallsTheHelpWhileTheDialogStaysOpen)

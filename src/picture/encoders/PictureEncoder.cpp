@@ -6,6 +6,7 @@
 #include "picture/encoders/GifEncoder.h"
 #include "picture/encoders/JpegEncoder.h"
 #include "picture/encoders/PngEncoder.h"
+#include "picture/encoders/WebpEncoder.h"
 
 void encodePicture(ImageFormat format, const QImage& picture, QIODevice& device)
 {
@@ -14,6 +15,7 @@ void encodePicture(ImageFormat format, const QImage& picture, QIODevice& device)
     case ImageFormat::Gif: writeGif(picture, device); return;
     case ImageFormat::Jpeg: writeJpeg(picture, device); return;
     case ImageFormat::Png: writePng(picture, device); return;
+    case ImageFormat::Webp: writeWebp(picture, device); return;
     }
     throw EncodeError(BothLanguages::of(lt::UnknownPictureFormat).arg(int(format)));
 }
