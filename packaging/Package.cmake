@@ -12,7 +12,7 @@ set(CPACK_PACKAGE_DESCRIPTION
   "Glimmerset makes small pictures from text: buttons, captions, title cards.
 You choose the font, its size and style, the alignment, the colours and a drop
 shadow; a view window shows the exact picture while you edit. Save writes it
-as BMP, GIF, JPEG or PNG with a parameter file beside it, and
+as BMP, GIF, JPEG, PNG or WebP with a parameter file beside it, and
 `glimmerset render` makes pictures from parameter files without a window.
 The interface is in English and Russian.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -60,15 +60,18 @@ expect "UPPER.GLM a.glm b-GIF.glm captions" glimmerset render ""
 expect "captions/title-PNG.glm" glimmerset render captions/t
 expect "UPPER.GLM a.glm b-GIF.glm captions" glimmerset render -q a.glm ""
 # Values of options.
-expect "bmp gif jpg png" glimmerset render -f ""
+expect "bmp gif jpg png webp" glimmerset render -f ""
 expect "gif" glimmerset render --format g
 expect "png" glimmerset render --format = p
-expect "bmp gif jpg png" glimmerset render --format =
+expect "webp" glimmerset render --format=w
+expect "bmp gif jpg png webp" glimmerset render --format =
 expect "jpg" glimmerset render --format=j
 expect "UPPER.GLM a.glm b-GIF.glm c.png captions notes.txt" glimmerset render -o ""
 expect "notes.txt" glimmerset render --text-file n
+expect "notes.txt" glimmerset render --manifest n
 expect "" glimmerset render -t ""
 expect "" glimmerset render --jobs ""
+expect "" glimmerset render --shard ""
 # After "--" a word starting with "-" is a file name, not an option.
 touch -- -odd.glm
 expect "-odd.glm" glimmerset render -- -
