@@ -7,6 +7,7 @@
 #include "commandline/MemoryBudget.h"
 #include "commandline/Manifest.h"
 #include "commandline/MessageLanguage.h"
+#include "commandline/ProgressText.h"
 #include "commandline/RenderBatch.h"
 #include "commandline/RenderOptions.h"
 #include "commandline/TextFileInput.h"
@@ -15,6 +16,7 @@
 #include "picture/ScreenMetrics.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QThread>
 
@@ -51,12 +53,13 @@ void chooseOffscreenWithoutDisplay()
 // The progress line: rewritten in place on a terminal, cleared before any message.
 class ProgressLine {
 public:
-    explicit ProgressLine(bool shown) : m_shown(shown) {}
+    ProgressLine(bool shown, LanguageIndex language) : m_shown(shown), m_language(language) { m_clock.start(); }
     void show(int finished, int total)
     {
         if (!m_shown)
             return;
-        std::fprintf(stderr, "\r%d/%d", finished, total);
+        const QByteArray line = progressText(finished, total, m_clock.nsecsElapsed() / 1e9, m_language).toLocal8Bit();
+        std::fprintf(stderr, "\r\033[K%s", line.constData());
         std::fflush(stderr);
         m_visible = true;
     }
@@ -70,6 +73,8 @@ public:
 
 private:
     bool m_shown;
+    LanguageIndex m_language;
+    QElapsedTimer m_clock;
     bool m_visible = false;
 };
 
@@ -145,7 +150,7 @@ int renderFromArguments()
     // Every file the run writes is known before the first is written.
     requests = planRequests(requests);
 
-    ProgressLine progress(!options.quiet && requests.size() > 1 && isatty(STDERR_FILENO));
+    ProgressLine progress(!options.quiet && requests.size() > 1 && isatty(STDERR_FILENO), messages);
     RenderBatchCallbacks callbacks;
     bool manifestWhole = true;
     callbacks.report = [&](const RenderResult& result) {

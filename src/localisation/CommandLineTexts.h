@@ -58,6 +58,10 @@ inline constexpr LangText RenderReadsOutput{{"%1: not drawn: it is %3, which %2 
 inline constexpr LangText RenderWritesInput{{"%1: not drawn: it would write %3, which %2 in the same run reads",
                                              "%1: не нарисовано: записало бы %3, который читает %2 в том же запуске"}};
 // -o naming a folder, a device or anything else that is no file: the input, the output, what it is.
+// The progress line of a long batch on a terminal: done of total, the
+// pictures per second, the time left.
+inline constexpr LangText RenderProgress{{"%1 pictures, %2 a second, %3 left", "%1 картинок, %2 в секунду, осталось %3"}};
+
 // The manifest file could not be made or written: its path and the system's reason.
 inline constexpr LangText ManifestNotWritten{{"cannot write the manifest %1: %2", "не удаётся записать манифест %1: %2"}};
 inline constexpr LangText RenderOutputNotAFile{{"%1: not drawn: the output %2 is not a file but %3",
