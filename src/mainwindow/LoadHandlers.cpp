@@ -77,7 +77,9 @@ void TfrmGlm::applyLoadedParameters(const ParametersToLoad& loaded)
         SetColorEditor(ColorEditorKind::Background, p.BackgroundColor);
         const bool withShadow = p.ShadowSize != 0;
         shadow->cmbShadow_Size->setCurrentIndex(p.ShadowSize);
-        shadow->cmbShadow_Pos->setCurrentIndex(int(p.ShadowPos));
+        // Without a shadow the file keeps no position: the hidden list stays
+        // on its first entry, as Initial leaves it.
+        shadow->cmbShadow_Pos->setCurrentIndex(withShadow ? int(p.ShadowPos) : 0);
         shadow->cmbShadow_Pos->setVisible(withShadow);
         SetColorEditor(ColorEditorKind::Shadow, p.ShadowColor);
         colorEditor(ColorEditorKind::Shadow)->setEditorVisible(withShadow);

@@ -119,7 +119,7 @@ void TfrmView::updateGlyphWarning()
     }
     if (!m_placeholder && lblViewing.hasText()) {
         const LabelLook& look = lblViewing.look();
-        lines = glyphWarnings(m_glyphCheck.coverage(look.text, look.font), look.font.family(), CurrentLanguage());
+        lines += glyphWarnings(m_glyphCheck.coverage(look.text, look.font), look.font.family(), CurrentLanguage());
     }
     stbViewing->setGlyphWarning(lines.join(QChar(u'\n')));
 }

@@ -11,6 +11,7 @@
 #include "localisation/StandardColorTable.h"
 #include "mainwindow/ParameterFileDrops.h"
 #include "picture/ParameterFile.h"
+#include "picture/ParameterFileReader.h"
 #include "support/MessageBoxDriver.h"
 #include "viewers/uTexting.h"
 
@@ -18,6 +19,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFontInfo>
+#include <QMenu>
 #include <QMimeData>
 #include <QUrl>
 
@@ -254,8 +256,9 @@ TEST_F(LoadParameters, SavedThenInitialThenLoadedGivesBackEveryControlAndThePict
         ASSERT_TRUE(window->LoadParameterFile(names.parameters));
         EXPECT_EQ(controls(), saved);
         EXPECT_EQ(label().toImage(), picture);
-        if (c.format == ImageFormat::Bmp || c.format == ImageFormat::Png)
+        if (c.format == ImageFormat::Bmp || c.format == ImageFormat::Png) {
             EXPECT_EQ(QImage(names.picture).convertToFormat(picture.format()), picture);
+        }
         EXPECT_FALSE(view->PictureModified);
         EXPECT_FALSE(view->stbViewing->glyphWarningShown()) << view->stbViewing->glyphWarningTip().toStdString();
         EXPECT_EQ(window->saveCommand().format(), c.format);
@@ -263,8 +266,9 @@ TEST_F(LoadParameters, SavedThenInitialThenLoadedGivesBackEveryControlAndThePict
         // Saved again as loaded, the picture is the same file byte for byte.
         const ExportFileNames again = save(QStringLiteral("again%1").arg(i), c.format);
         EXPECT_EQ(contentsOf(again.picture), contentsOf(names.picture));
-        if (c.fileLanguage == English)
+        if (c.fileLanguage == English) {
             EXPECT_EQ(contentsOf(again.parameters), contentsOf(names.parameters));
+        }
     }
     EXPECT_TRUE(reported.isEmpty()) << reported.join(QChar(u'\n')).toStdString();
 }
@@ -414,7 +418,7 @@ TEST_F(LoadParameters, TextViewerLoadsTheFileItShows)
     viewer.LoadParameterText(helloFile(QStringLiteral("Hello-GIF.glm")));
     ASSERT_TRUE(viewer.btnLoad->isEnabled());
     EXPECT_EQ(viewer.btnLoad->x(), viewer.bvlPrint->x() + viewer.bvlPrint->width());
-    click(viewer.btnLoad);
+    QTest::mouseClick(viewer.btnLoad, Qt::LeftButton);
     EXPECT_EQ(window->Memo->toPlainText(), QStringLiteral("Hello"));
 
 
