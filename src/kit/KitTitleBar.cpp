@@ -10,6 +10,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QMenu>
@@ -356,6 +358,19 @@ QRect KitTitleBar::captionRect() const
     return QRect(left, 0, qMax(0, right - 4 - left), height());
 }
 
+QFont KitTitleBar::shownCaptionFont() const
+{
+    const QString title = m_window->windowTitle();
+    const int room = captionRect().width();
+    QFont font = m_captionFont;
+    int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    while (pixels > CaptionFloorPixels && QFontMetrics(font).horizontalAdvance(title) > room) {
+        --pixels;
+        font.setPixelSize(pixels);
+    }
+    return font;
+}
+
 void KitTitleBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -367,9 +382,10 @@ void KitTitleBar::paintEvent(QPaintEvent*)
         painter.fillRect(bar, inactiveFill());
     }
     const QRect caption = captionRect();
-    painter.setFont(m_captionFont);
+    const QFont font = shownCaptionFont();
+    painter.setFont(font);
     painter.setPen(m_activeLook ? m_captionColor : inactiveCaptionColor());
-    const QString text = QFontMetrics(m_captionFont).elidedText(m_window->windowTitle(), Qt::ElideRight, caption.width());
+    const QString text = QFontMetrics(font).elidedText(m_window->windowTitle(), Qt::ElideRight, caption.width());
     painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
 }
 

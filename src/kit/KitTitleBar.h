@@ -32,6 +32,12 @@ public:
     // The caption font sets the bar's height.
     void setCaptionFont(const QFont& font);
     QFont captionFont() const { return m_captionFont; }
+    // The font the caption is drawn in: the caption font, or a smaller size
+    // of it when the whole caption would not fit the bar otherwise (narrow
+    // tool windows), never below CaptionFloorPixels; past that it is cut
+    // with an ellipsis.
+    QFont shownCaptionFont() const;
+    static constexpr int CaptionFloorPixels = 10;
     void setCaptionColor(const QColor& color);
     QColor captionColor() const { return m_captionColor; }
     void setMinimizeButton(bool shown);
@@ -93,8 +99,12 @@ private:
     void beginMode(Mode mode);
     void applyModeGeometry(const QPoint& delta);
     void endMode(bool keep);
+public:
+    // The room the caption is drawn in, between the menu button and the
+    // first caption button.
     QRect captionRect() const;
 
+private:
     QWidget* m_window = nullptr;
     QAbstractButton* m_menuButton = nullptr;
     QAbstractButton* m_minimizeButton = nullptr;

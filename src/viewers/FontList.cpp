@@ -1,5 +1,6 @@
 #include "viewers/FontList.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -21,6 +22,52 @@ int ParagraphIndentPixels(int value, qreal dotsPerInch)
     const double points = std::nearbyint(double(value) * dotsPerInch / 72.0);  // halves to even
     return int(std::lround(points * dotsPerInch / 72.0));
 }
+
+LineMargins FittingLineMargins(LineRoom line, LineRoom ink, int gap, LineRoom least)
+{
+    return {qMax(0, qMax(ink.above + gap, least.above) - line.above),
+            qMax(0, qMax(ink.below + gap, least.below) - line.below)};
+}
+
+int SamplePixelSize(int wantedPixels, bool scalable, const QList<int>& fixedPixelSizes)
+{
+    if (scalable || fixedPixelSizes.isEmpty())
+        return wantedPixels;
+    int best = -1;
+    int smallest = fixedPixelSizes.first();
+    for (int size : fixedPixelSizes) {
+        smallest = qMin(smallest, size);
+        if (size <= wantedPixels)
+            best = qMax(best, size);
+    }
+    return best > 0 ? best : smallest;
+}
+
+namespace {
+
+// The fixed sizes of a bitmap-only family in pixels on this screen.
+QList<int> FixedPixelSizes(const QString& family, qreal dotsPerInch)
+{
+    QList<int> sizes;
+    for (int points : QFontDatabase::pointSizes(family))
+        sizes.append(int(std::lround(points * dotsPerInch / 72.0)));
+    return sizes;
+}
+
+QFont SampleFont(const QString& family, qreal dotsPerInch)
+{
+    QFont font(family);
+    const QList<int> fixed = QFontDatabase::isScalable(family) ? QList<int>() : FixedPixelSizes(family, dotsPerInch);
+    if (fixed.isEmpty()) {
+        font.setPointSize(FontSamplePoints);
+    } else {
+        const int wanted = int(std::lround(FontSamplePoints * dotsPerInch / 72.0));
+        font.setPixelSize(SamplePixelSize(wanted, false, fixed));
+    }
+    return font;
+}
+
+}  // namespace
 
 void BuildFontList(QTextEdit* view, const QStringList& fonts, const FontNameStyle& nameStyle,
                    const QString& longestName, const QColor& sampleColor)
@@ -44,15 +91,37 @@ void BuildFontList(QTextEdit* view, const QStringList& fonts, const FontNameStyl
     paragraph.setAlignment(Qt::AlignLeft);
 
     QTextCharFormat sampleFormat;
-    sampleFormat.setFontPointSize(FontSamplePoints);
     sampleFormat.setForeground(sampleColor);
 
+    const QFontMetrics nameMetrics(nameStyle.font, view);
+    QFont ordinary = nameStyle.font;
+    ordinary.setPointSize(FontSamplePoints);
+    const QFontMetrics ordinaryMetrics(ordinary, view);
+    const LineRoom least{ordinaryMetrics.ascent(), ordinaryMetrics.descent()};
     QTextCursor cursor(document);
     cursor.beginEditBlock();
     cursor.setBlockFormat(paragraph);
     for (const QString& family : fonts) {
-        cursor.insertText(family + QLatin1Char('\t'), nameFormat);
+        const QFont sample = SampleFont(family, dpi);
         sampleFormat.setFontFamilies({family});
+        if (sample.pixelSize() > 0) {
+            sampleFormat.setProperty(QTextFormat::FontPointSize, QVariant());
+            sampleFormat.setProperty(QTextFormat::FontPixelSize, sample.pixelSize());
+        } else {
+            sampleFormat.setProperty(QTextFormat::FontPixelSize, QVariant());
+            sampleFormat.setFontPointSize(FontSamplePoints);
+        }
+        const QFontMetrics sampleMetrics(sample, view);
+        const QRect nameInk = nameMetrics.tightBoundingRect(family);
+        const QRect sampleInk = sampleMetrics.tightBoundingRect(FontSampleText);
+        const LineMargins margins = FittingLineMargins(
+            {qMax(nameMetrics.ascent(), sampleMetrics.ascent()), qMax(nameMetrics.descent(), sampleMetrics.descent())},
+            {qMax(-nameInk.top(), -sampleInk.top()), qMax(nameInk.bottom(), sampleInk.bottom())}, FontListInkGap, least);
+        QTextBlockFormat line = paragraph;
+        line.setTopMargin(margins.top);
+        line.setBottomMargin(margins.bottom);
+        cursor.setBlockFormat(line);
+        cursor.insertText(family + QLatin1Char('\t'), nameFormat);
         cursor.insertText(FontSampleText, sampleFormat);
         cursor.insertBlock(paragraph, nameFormat);
     }

@@ -5,6 +5,7 @@
 // holds the caret. Line i of the list is font i.
 
 #include <QColor>
+#include <QList>
 #include <QFont>
 #include <QRect>
 #include <QSize>
@@ -23,6 +24,30 @@ struct FontNameStyle {
     QFont font;
     QColor color;
 };
+
+// How far something reaches above and below a line's baseline, in pixels.
+struct LineRoom {
+    int above = 0;
+    int below = 0;
+};
+struct LineMargins {
+    int top = 0;
+    int bottom = 0;
+};
+// The margins a list line gets. Its ascent and descent (`line`) come from
+// the fonts' own metrics, which some families understate (ink above the
+// ascent); the margins make room for the line's `ink` plus `gap` pixels, and
+// for at least `least`, the room of a line of ordinary 24-point type, so
+// that a family drawn small (a bitmap-only one) does not crowd its
+// neighbours' names.
+LineMargins FittingLineMargins(LineRoom line, LineRoom ink, int gap, LineRoom least);
+inline constexpr int FontListInkGap = 2;
+
+// The pixel size a sample is drawn at: the wanted size for a scalable
+// family; for one that has only fixed sizes, the largest of them not above
+// the wanted size (the smallest when all are larger), so the sample is as
+// large as the family can draw it and the metrics match what is drawn.
+int SamplePixelSize(int wantedPixels, bool scalable, const QList<int>& fixedPixelSizes);
 
 // Builds the list into the view, replacing what it held. The samples' colour
 // is `sampleColor`; the tab stop follows the widest of the names.

@@ -9,8 +9,10 @@
 #include "kit/VornAbout.h"
 #include "kit/VornAboutQR.h"
 #include "kit/VornPlacement.h"
+#include "localisation/AboutTexts.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -234,6 +236,32 @@ TEST_F(AboutWindowTest, PictureCodeWindowOverTheAboutWindow)
         EXPECT_TRUE(seen);
         EXPECT_TRUE(about->isVisible());
     });
+}
+
+// The picture-code window is only 177 pixels wide; its caption must still be
+// read whole in either language, in the design font or a smaller size of it,
+// while a caption too long for any readable size is still cut.
+TEST(AboutQRCaption, DrawnWholeInBothLanguages)
+{
+    for (LanguageIndex language : {English, Russian}) {
+        LanguageForTest chosen(language);
+        TfrmAboutQR qr(OwnerRect{});
+        qr.setTitleText(lt::AboutQRCaption());
+        qr.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&qr));
+        KitTitleBar* bar = KitTitleBar::of(&qr);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(qr.clientArea()->size(), QSize(177, 177));
+        const QFont shown = bar->shownCaptionFont();
+        EXPECT_EQ(shown.family(), bar->captionFont().family());
+        EXPECT_GE(shown.pixelSize(), KitTitleBar::CaptionFloorPixels);
+        EXPECT_LE(shown.pixelSize(), bar->captionFont().pixelSize());
+        EXPECT_LE(QFontMetrics(shown).horizontalAdvance(qr.windowTitle()), bar->captionRect().width())
+            << qr.windowTitle().toStdString();
+
+        qr.setWindowTitle(qr.windowTitle().repeated(4));
+        EXPECT_EQ(bar->shownCaptionFont().pixelSize(), KitTitleBar::CaptionFloorPixels);
+    }
 }
 
 TEST_F(AboutWindowTest, OnlyOneAboutAtATime)

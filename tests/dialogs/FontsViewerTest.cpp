@@ -10,6 +10,9 @@
 #include "viewers/uFonts.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QTextLayout>
 #include <QMenu>
 #include <QScrollBar>
 #include <QAbstractTextDocumentLayout>
@@ -48,6 +51,93 @@ TEST(FontList, SizesAndPlacement)
     EXPECT_EQ(ParagraphIndentPixels(2, 72), 2);
 }
 
+TEST(FontList, SampleSizeAndLineMarginRules)
+{
+    struct SizeCase {
+        int wanted;
+        bool scalable;
+        QList<int> fixed;
+        int drawn;
+    };
+    const SizeCase sizes[] = {
+        {32, true, {}, 32},
+        {32, true, {11, 13, 16}, 32},    // sizes listed for a scalable family change nothing
+        {32, false, {11, 13, 16}, 16},   // the largest strike not above the wish
+        {32, false, {16, 11, 40, 13}, 16},
+        {12, false, {13, 16, 20}, 13},   // all larger: the smallest
+        {32, false, {}, 32},             // nothing known: as wished
+    };
+    for (const SizeCase& c : sizes)
+        EXPECT_EQ(SamplePixelSize(c.wanted, c.scalable, c.fixed), c.drawn) << c.wanted << ' ' << c.scalable;
+
+    struct MarginCase {
+        LineRoom line, ink;
+        int gap;
+        LineRoom least;
+        int top, bottom;
+    };
+    const MarginCase margins[] = {
+        {{29, 7}, {23, 6}, 2, {0, 0}, 0, 1},     // roomy metrics: only what the gap needs below
+        {{25, 7}, {26, 6}, 2, {0, 0}, 3, 1},     // ink above the ascent
+        {{13, 3}, {10, 2}, 2, {27, 6}, 14, 3},   // a small line grows to an ordinary one
+        {{29, 7}, {23, 6}, 2, {27, 6}, 0, 1},    // an ordinary line needs nothing for that
+        {{10, 2}, {10, 2}, 0, {0, 0}, 0, 0},
+    };
+    for (const MarginCase& c : margins) {
+        const LineMargins m = FittingLineMargins(c.line, c.ink, c.gap, c.least);
+        EXPECT_EQ(m.top, c.top) << c.line.above << ' ' << c.ink.above;
+        EXPECT_EQ(m.bottom, c.bottom) << c.line.below << ' ' << c.ink.below;
+    }
+}
+
+// Each line is as tall as its own sample needs: its ink (name and sample)
+// stays inside the line's own rectangle and keeps the gap from the next one,
+// whatever the family's metrics claim. The design fonts are the ones that
+// claim too little.
+TEST(FontList, EveryLineHoldsTheInkOfItsOwnSample)
+{
+    QTextEdit view;
+    view.setLineWrapMode(QTextEdit::NoWrap);
+    view.resize(900, 400);
+    QStringList fonts = QFontDatabase::families();
+    fonts.sort(Qt::CaseInsensitive);
+    ASSERT_TRUE(fonts.contains(QStringLiteral("Tahoma")));
+    ASSERT_TRUE(fonts.contains(QStringLiteral("MS Sans Serif")));
+    const FontNameStyle style{QFont(QStringLiteral("Tahoma")), Qt::blue};
+    QFont ordinary = style.font;
+    ordinary.setPointSize(FontSamplePoints);
+    BuildFontList(&view, fonts, style, QStringLiteral("DejaVu Sans Condensed"), Qt::black);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QTextDocument* document = view.document();
+    document->documentLayout()->documentSize();  // the whole list laid out, not only what is shown
+    // A line's room runs from the top of its margin to the top of the next
+    // line's margin.
+    const auto roomTop = [](const QTextBlock& block) {
+        return block.layout()->position().y() - block.blockFormat().topMargin();
+    };
+    qreal previousInkBottom = -1e9;
+    for (int i = 0; i < fonts.size(); ++i) {
+        const QTextBlock block = document->findBlockByNumber(i);
+        const QTextLine line = block.layout()->lineAt(0);
+        ASSERT_TRUE(line.isValid()) << i;
+        ASSERT_EQ(block.layout()->lineCount(), 1) << i;
+        const qreal baseline = block.layout()->position().y() + line.y() + line.ascent();
+        QTextCursor at(block);
+        at.setPosition(block.position() + int(fonts[i].size()) + 2);
+        const QRect sampleInk = QFontMetrics(at.charFormat().font(), &view).tightBoundingRect(FontSampleText);
+        const QRect nameInk = QFontMetrics(style.font, &view).tightBoundingRect(fonts[i]);
+        const qreal inkTop = baseline + qMin(sampleInk.top(), nameInk.top());
+        const qreal inkBottom = baseline + qMax(sampleInk.bottom(), nameInk.bottom());
+        EXPECT_GE(inkTop, roomTop(block)) << fonts[i].toStdString();
+        EXPECT_LT(inkBottom, roomTop(block.next())) << fonts[i].toStdString();
+        EXPECT_GE(inkTop - previousInkBottom, FontListInkGap) << fonts[i].toStdString();
+        previousInkBottom = inkBottom;
+        // No line is lower than one of ordinary 24-point type.
+        EXPECT_GE(roomTop(block.next()) - roomTop(block), QFontMetrics(ordinary, &view).height()) << fonts[i].toStdString();
+    }
+}
+
 QStringList someFonts()
 {
     QStringList fonts = QFontDatabase::families();
@@ -72,11 +162,18 @@ TEST(FontList, LinesNameEachFontWithItsSample)
     for (int i = 0; i < fonts.size(); ++i) {
         const QTextBlock line = document->findBlockByNumber(i);
         EXPECT_EQ(line.text(), fonts[i] + QLatin1Char('\t') + FontSampleText) << i;
-        // The sample is written in the line's own font at 24 points.
+        // The sample is written in the line's own font at 24 points, or a
+        // bitmap-only family at one of its own sizes.
         QTextCursor at(line);
         at.setPosition(line.position() + int(fonts[i].size()) + 2);
         EXPECT_EQ(at.charFormat().fontFamilies().toStringList().value(0), fonts[i]) << i;
-        EXPECT_EQ(at.charFormat().fontPointSize(), 24.0) << i;
+        if (QFontDatabase::isScalable(fonts[i]) || QFontDatabase::pointSizes(fonts[i]).isEmpty()) {
+            EXPECT_EQ(at.charFormat().fontPointSize(), 24.0) << i;
+        } else {
+            const int pixels = at.charFormat().intProperty(QTextFormat::FontPixelSize);
+            EXPECT_GT(pixels, 0) << i;
+            EXPECT_EQ(QFontInfo(at.charFormat().font()).pixelSize(), pixels) << i;
+        }
     }
     QTextCursor name(document->firstBlock());
     name.setPosition(1);
