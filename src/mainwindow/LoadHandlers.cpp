@@ -51,6 +51,8 @@ bool TfrmGlm::LoadParameterFile(const QString& path)
     m_save->setFormat(loaded.format);
     if (m_view && !loaded.sizeAsRecorded)
         m_view->setSizeNote({QFileInfo(path).fileName(), loaded.size, loaded.recordedSize, loaded.fontUsed});
+    // From the text viewer or a drop too, the user goes on editing here.
+    activateWindow();
     return true;
 }
 
