@@ -7,6 +7,7 @@
 #include "localisation/ControlCharacters.h"
 #include "localisation/LanguageState.h"
 #include "localisation/MessageBoxTexts.h"
+#include "picture/encoders/EncodeError.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -117,7 +118,7 @@ ErrorReport DescribeError(const std::exception& error)
 {
     ErrorReport report;
     report.typeName = typeNameOf(&typeid(error));
-    report.message = QString::fromUtf8(error.what());
+    report.message = errorMessageIn(error, CurrentLanguage());
     if (const auto* own = dynamic_cast<const GlimmersetError*>(&error))
         report.address = LogCodeAddress(own->where());
     return report;

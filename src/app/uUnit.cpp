@@ -6,6 +6,7 @@
 #include "app/SettingsValues.h"
 #include "localisation/LanguageState.h"
 #include "localisation/MessageBoxTexts.h"
+#include "localisation/PictureWriteTexts.h"
 #include "picture/encoders/EncodeError.h"
 #include "picture/encoders/SafeFileWrite.h"
 
@@ -47,7 +48,7 @@ IniFile loadForChange(const QString& path)
     if (!info.exists())
         return IniFile();
     if (!info.isFile())
-        throw GlimmersetError(lt::SettingsNotWritten().arg(shownName(path), lt::SettingsIsAFolder()));
+        throw GlimmersetError(lt::SettingsNotWritten().arg(shownName(path), lt::FolderHasTheName()));
     if (info.size() > SettingsFileLimit)
         throw GlimmersetError(lt::SettingsNotWritten().arg(shownName(path), lt::SettingsTooLarge()));
     QFile file(path);
@@ -66,7 +67,7 @@ void store(const QString& path, const IniFile& ini)
                 throw EncodeError(device.errorString());
         });
     } catch (const EncodeError& error) {
-        throw GlimmersetError(lt::SettingsNotWritten().arg(shownName(path), error.message()));
+        throw GlimmersetError(lt::SettingsNotWritten().arg(shownName(path), error.message(CurrentLanguage())));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "picture/ParameterFileReader.h"
 #include "picture/PictureExport.h"
 #include "picture/RecordPicture.h"
+#include "picture/encoders/EncodeError.h"
 
 #include <QDir>
 #include <QFontInfo>
@@ -112,7 +113,7 @@ PreparedRender drawRender(MeasuredRender measured)
             result.made = true;
         }
     } catch (const std::exception& error) {
-        result.problems << lt::RenderFailed.in(m).arg(input, QString::fromUtf8(error.what()));
+        result.problems << lt::RenderFailed.in(m).arg(input, errorMessageIn(error, m));
     }
     return prepared;
 }
@@ -131,7 +132,7 @@ RenderResult writePreparedRender(PreparedRender prepared)
         result.report = wroteReport(m, prepared.input, files.names, files.withParameterFile);
         result.made = true;
     } catch (const std::exception& error) {
-        result.problems << lt::RenderFailed.in(m).arg(prepared.input, QString::fromUtf8(error.what()));
+        result.problems << lt::RenderFailed.in(m).arg(prepared.input, errorMessageIn(error, m));
     }
     return result;
 }

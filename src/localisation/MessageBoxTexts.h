@@ -29,7 +29,6 @@ inline constexpr LangText SettingsNotWritten{{"Cannot write the settings file %1
                                               "Не удаётся записать файл настроек %1: %2"}};
 inline constexpr LangText SettingsNotRead{{"Cannot read the settings file %1: %2",
                                            "Не удаётся прочитать файл настроек %1: %2"}};
-inline constexpr LangText SettingsIsAFolder{{"a folder has that name", "так называется папка"}};
 inline constexpr LangText SettingsTooLarge{{"it is too large", "он слишком велик"}};
 
 // Said in the report when the error log could not take the record: the log's

@@ -1,6 +1,7 @@
 #include "picture/PictureExport.h"
 
 #include "picture/encoders/EncodeError.h"
+#include "localisation/PictureWriteTexts.h"
 #include "picture/encoders/PictureEncoder.h"
 #include "picture/encoders/SafeFileWrite.h"
 
@@ -22,9 +23,9 @@ bool namesNoFile(const QString& baseName)
 void refuseUnsaveable(const TextImageParams& params, const QString& baseName)
 {
     if (params.Text.isEmpty())
-        throw EncodeError(QStringLiteral("There is no text to save."));
+        throw EncodeError(lt::NoTextToSave);
     if (namesNoFile(baseName))
-        throw EncodeError(QStringLiteral("\"%1\" names a folder, not a file.").arg(baseName));
+        throw EncodeError(BothLanguages::of(lt::NameIsAFolder).arg(baseName));
 }
 
 // Writes bytes made beforehand; the device reports what went wrong.
@@ -32,7 +33,7 @@ FileContentWriter bytesWriter(const QString& name, const QByteArray& bytes)
 {
     return [&name, &bytes](QIODevice& device) {
         if (device.write(bytes) != bytes.size())
-            throw EncodeError(QStringLiteral("Cannot write \"%1\": %2").arg(name, device.errorString()));
+            throw EncodeError(BothLanguages::of(lt::CannotWriteName).arg(name, device.errorString()));
     };
 }
 
@@ -44,7 +45,7 @@ ExportFileNames exportPicture(const PreviewLabel& label, const TextImageParams& 
     refuseUnsaveable(params, baseName);
     const QImage picture = label.toImage();
     if (picture.isNull())
-        throw EncodeError(QStringLiteral("The picture of %1 x %2 pixels is too large to be saved.")
+        throw EncodeError(BothLanguages::of(lt::PictureTooLargeToSave)
                               .arg(label.width())
                               .arg(label.height()));
     return exportRenderedPicture(picture, params, baseName, format, language);

@@ -5,6 +5,7 @@
 #include "picture/encoders/DeviceWrite.h"
 #include "picture/encoders/SafeFileWrite.h"
 #include "localisation/VornLanguageEx.h"
+#include "picture/encoders/EncodeError.h"
 #include "viewers/TextViewerRules.h"
 
 #include <QBuffer>
@@ -90,7 +91,7 @@ QString PrintTextLinesToPdf(const QStringList& lines, const QFont& screenFont, c
     try {
         writeFileSafely(printer.outputFileName(), [&](QIODevice& file) { writeToDeviceOrThrow(file, pdf.data().constData(), pdf.data().size()); });
     } catch (const std::exception& error) {
-        return QString::fromUtf8(error.what());
+        return errorMessageIn(error, English);  // the log record is written in English
     }
     return {};
 }

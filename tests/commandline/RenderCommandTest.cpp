@@ -227,9 +227,15 @@ TEST_F(RenderCommand, RussianLocaleGivesRussianMessages)
 {
     put(QStringLiteral("Привет-GIF.glm"), parameterFile("Привет", {}, Russian));
     put(QStringLiteral("empty.glm"), QByteArray());
-    const Outcome run = render({QStringLiteral("empty.glm"), QStringLiteral("Привет-GIF.glm")}, QStringLiteral("ru_RU.UTF-8"));
+    // A folder where the picture should go: the writer's reason in Russian too.
+    put(QStringLiteral("Папка-GIF.glm"), parameterFile("Папка", {}, Russian));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Папка.gif")));
+    const Outcome run = render({QStringLiteral("empty.glm"), QStringLiteral("Привет-GIF.glm"), QStringLiteral("Папка-GIF.glm")},
+                               QStringLiteral("ru_RU.UTF-8"));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("empty.glm:1: файл пуст"))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Не удаётся записать файл ")) && run.err.contains(QStringLiteral(": так называется папка")))
+        << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral("Привет-GIF.glm: записаны Привет.gif и Привет-GIF.glm"))) << run.err.toStdString();
 }
 

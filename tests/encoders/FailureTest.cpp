@@ -25,7 +25,8 @@ TEST_P(EncoderFailure, DeviceNotOpenRaisesTheError)
         GetParam().write(smallPicture(), file);
         FAIL() << "no error raised";
     } catch (const EncodeError& e) {
-        EXPECT_TRUE(e.message().contains(QLatin1String("not open"))) << e.what();
+        EXPECT_TRUE(e.message(English).contains(QLatin1String("not open"))) << e.what();
+        EXPECT_TRUE(e.message(Russian).contains(QStringLiteral("не открыт для записи"))) << e.what();
     }
     EXPECT_FALSE(file.exists());
 }
@@ -44,7 +45,9 @@ TEST_P(EncoderFailure, DeviceRunningFullAnywhereRaisesTheDevicesReason)
             fc.write(picture, device);
             ADD_FAILURE() << "no error with room for " << room << " of " << whole.size() << " bytes";
         } catch (const EncodeError& e) {
-            EXPECT_TRUE(e.message().contains(QLatin1String("No space left on device"))) << e.what();
+            // The system's own reason, in both languages' messages.
+            EXPECT_TRUE(e.message(English).contains(QLatin1String("No space left on device"))) << e.what();
+            EXPECT_TRUE(e.message(Russian).contains(QLatin1String("No space left on device"))) << e.what();
         }
     }
 
@@ -83,7 +86,8 @@ TEST(EncoderLimits, PictureWiderThanTheFormatAllowsIsRefusedBeforeWriting)
                 c.write(tooLarge, device);
                 ADD_FAILURE() << "no error for " << size.width() << " x " << size.height();
             } catch (const EncodeError& e) {
-                EXPECT_TRUE(e.message().contains(QLatin1String("too large"))) << e.what();
+                EXPECT_TRUE(e.message(English).contains(QLatin1String("too large"))) << e.what();
+                EXPECT_TRUE(e.message(Russian).contains(QStringLiteral("слишком велика"))) << e.what();
             }
             EXPECT_TRUE(device.written().isEmpty());
         }

@@ -230,7 +230,7 @@ TEST(PngBlocks, DeviceRunningFullWhileHelpersWorkRaisesTheDevicesReason)
             writePngWithPlan(source, device, {20000, 4});
             ADD_FAILURE() << "no error with room for " << room;
         } catch (const EncodeError& e) {
-            EXPECT_TRUE(e.message().contains(QLatin1String("No space left on device"))) << e.what();
+            EXPECT_TRUE(e.message(Russian).contains(QLatin1String("No space left on device"))) << e.what();
         }
     }
 }

@@ -67,7 +67,7 @@ TEST_F(SafeFileWrite, FailingWriterLeavesNothingNewAndTheOldFileIntact)
         writeFileSafely(existing, failHalfway);
         FAIL() << "the writer's error was swallowed";
     } catch (const EncodeError& e) {
-        EXPECT_TRUE(e.message().contains(QLatin1String("disk full"))) << e.what();
+        EXPECT_TRUE(e.message(Russian).contains(QLatin1String("disk full"))) << e.what();
     }
     EXPECT_EQ(contentsOf(existing), QByteArray("the earlier picture"));
     EXPECT_EQ(entries(), QStringList{QStringLiteral("existing.gif")});  // no temporary file left behind
@@ -87,8 +87,8 @@ TEST_F(SafeFileWrite, RefusesAReadOnlyFileEvenForTheAdministrator)
         });
         FAIL() << "a read-only file was replaced";
     } catch (const EncodeError& e) {
-        EXPECT_TRUE(e.message().contains(QLatin1String("read-only"))) << e.what();
-        EXPECT_TRUE(e.message().contains(QLatin1String("locked.bmp"))) << e.what();
+        EXPECT_TRUE(e.message(English).contains(QLatin1String("read-only"))) << e.what();
+        EXPECT_TRUE(e.message(Russian).contains(QLatin1String("locked.bmp"))) << e.what();
     }
     EXPECT_FALSE(writerRan);
     EXPECT_EQ(contentsOf(path), QByteArray("keep me"));

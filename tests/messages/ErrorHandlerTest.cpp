@@ -7,6 +7,9 @@
 #include "app/ErrorLog.h"
 #include "app/GlimmersetApplication.h"
 #include "app/GlimmersetError.h"
+#include "localisation/LanguageState.h"
+#include "localisation/PictureWriteTexts.h"
+#include "picture/encoders/EncodeError.h"
 #include "kit/VornMessageText.h"
 #include "kit/VornMessages.h"
 
@@ -206,6 +209,24 @@ TEST_F(ErrorHandlerTest, CaughtErrorsCanBeReportedTheSameWay)
     }
     const QByteArray record("glimmerset\t05.03.2024 14:07:09\t00000000\texport stopped.\r");
     EXPECT_EQ(log(), record + record);
+}
+
+// A picture writer's error is shown in the interface language; the system's
+// own reason inside it stays as the system gave it.
+TEST_F(ErrorHandlerTest, AWritersErrorIsReportedInTheInterfaceLanguage)
+{
+    const EncodeError error(BothLanguages::of(lt::CannotWriteFile).arg(QStringLiteral("/x/a.png"), QStringLiteral("Disk full")));
+    for (const auto& [language, message] :
+         {std::pair{English, QStringLiteral("Cannot write the file /x/a.png: Disk full")},
+          std::pair{Russian, QStringLiteral("Не удаётся записать файл /x/a.png: Disk full")}}) {
+        setCurrentLanguage(language);
+        SeenBox seen;
+        expectBox(seen);
+        reportUnhandledError(error, nullptr);
+        EXPECT_TRUE(seen.shown);
+        EXPECT_EQ(seen.text, QStringLiteral("Exception condition: EncodeError\r\n\r\n") + message + callMe);
+    }
+    setCurrentLanguage(English);
 }
 
 }  // namespace

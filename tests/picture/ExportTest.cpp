@@ -112,6 +112,51 @@ TEST_F(Export, RefusesWhatCannotBeSavedAndKeepsModified)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{QStringLiteral("blocker")});
 }
 
+// The reasons are said in either interface language; a reason the system
+// gives stays in its own words inside the program's sentence.
+TEST_F(Export, RefusalsAreSaidInBothLanguages)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("taken.png")));
+    QFile locked(path(QStringLiteral("locked.bmp")));
+    ASSERT_TRUE(locked.open(QIODevice::WriteOnly));
+    locked.close();
+    locked.setPermissions(QFileDevice::ReadOwner);
+    struct Case {
+        QString base;
+        QString text;
+        ImageFormat format;
+        QString english;
+        QString russian;
+    };
+    const QString shownTaken = QDir::toNativeSeparators(path(QStringLiteral("taken.png")));
+    const QString shownLocked = QDir::toNativeSeparators(path(QStringLiteral("locked.bmp")));
+    const Case cases[] = {
+        {path(QStringLiteral("empty")), QString(), ImageFormat::Png, QStringLiteral("There is no text to save."),
+         QStringLiteral("Нет текста для сохранения.")},
+        {path(QStringLiteral("sub/")), params.Text, ImageFormat::Png,
+         QStringLiteral("\"%1\" names a folder, not a file.").arg(path(QStringLiteral("sub/"))),
+         QStringLiteral("\"%1\" — имя папки, а не файла.").arg(path(QStringLiteral("sub/")))},
+        {path(QStringLiteral("taken")), params.Text, ImageFormat::Png,
+         QStringLiteral("Cannot write the file %1: a folder has that name").arg(shownTaken),
+         QStringLiteral("Не удаётся записать файл %1: так называется папка").arg(shownTaken)},
+        {path(QStringLiteral("locked")), params.Text, ImageFormat::Bmp,
+         QStringLiteral("Cannot replace the file %1: it is read-only").arg(shownLocked),
+         QStringLiteral("Не удаётся заменить файл %1: он только для чтения").arg(shownLocked)},
+    };
+    for (const Case& c : cases) {
+        TextImageParams p = params;
+        p.Text = c.text;
+        try {
+            view.exportPicture(p, c.base, c.format);
+            ADD_FAILURE() << "saved " << c.base.toStdString();
+        } catch (const EncodeError& error) {
+            EXPECT_EQ(error.message(English), c.english);
+            EXPECT_EQ(QString::fromUtf8(error.what()), c.english);
+            EXPECT_EQ(error.message(Russian), c.russian);
+        }
+    }
+}
+
 TEST_F(Export, ReadOnlyPictureIsNotReplacedAndNoParameterFileIsWritten)
 {
     const QString picture = path(QStringLiteral("locked.gif"));

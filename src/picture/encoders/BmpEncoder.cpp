@@ -2,6 +2,7 @@
 
 #include "picture/encoders/DeviceWrite.h"
 #include "picture/encoders/EncodeError.h"
+#include "localisation/PictureWriteTexts.h"
 #include "picture/encoders/EncoderInput.h"
 
 #include <QIODevice>
@@ -58,7 +59,7 @@ void writeBmp(const QImage& picture, QIODevice& device)
     const std::uint64_t rowBytes = width * 4;  // a multiple of 4: no row padding
     const std::uint64_t pixelBytes = rowBytes * height;
     if (HeadersSize + pixelBytes > std::numeric_limits<std::uint32_t>::max())
-        throw EncodeError(QStringLiteral("The picture is too large for a BMP file"));
+        throw EncodeError(lt::TooLargeForBmp);
 
     std::array<unsigned char, HeadersSize> head{};
     unsigned char* file = head.data();

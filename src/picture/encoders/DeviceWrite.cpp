@@ -1,21 +1,22 @@
 #include "picture/encoders/DeviceWrite.h"
 
 #include "picture/encoders/EncodeError.h"
+#include "localisation/PictureWriteTexts.h"
 
 #include <QIODevice>
 
-QString deviceWriteMessage(const QIODevice& device)
+BothLanguages deviceWriteMessage(const QIODevice& device)
 {
     const QString reason = device.errorString();
     if (reason.isEmpty() || reason == QLatin1String("Unknown error"))
-        return QStringLiteral("The picture could not be written: the device refused the data");
-    return QStringLiteral("The picture could not be written: %1").arg(reason);
+        return BothLanguages::of(lt::PictureNotWritten).arg(BothLanguages::of(lt::DeviceRefusedData));
+    return BothLanguages::of(lt::PictureNotWritten).arg(reason);
 }
 
-bool writeToDevice(QIODevice& device, const char* data, qint64 size, QString& error)
+bool writeToDevice(QIODevice& device, const char* data, qint64 size, BothLanguages& error)
 {
     if (!device.isOpen() || !device.isWritable()) {
-        error = QStringLiteral("The picture could not be written: the output is not open for writing");
+        error = BothLanguages::of(lt::PictureNotWritten).arg(BothLanguages::of(lt::OutputNotOpen));
         return false;
     }
     while (size > 0) {
@@ -32,7 +33,7 @@ bool writeToDevice(QIODevice& device, const char* data, qint64 size, QString& er
 
 void writeToDeviceOrThrow(QIODevice& device, const char* data, qint64 size)
 {
-    QString error;
+    BothLanguages error;
     if (!writeToDevice(device, data, size, error))
         throw EncodeError(error);
 }

@@ -2,6 +2,7 @@
 
 #include "picture/encoders/DeviceWrite.h"
 #include "picture/encoders/EncodeError.h"
+#include "localisation/PictureWriteTexts.h"
 #include "picture/encoders/EncoderInput.h"
 #include "picture/encoders/GifPalette.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 struct GifSink {
     QIODevice* device = nullptr;
-    QString error;  // the first refused write, if any
+    BothLanguages error;  // the first refused write, if any
 };
 
 int writeGifBytes(GifFileType* gif, const GifByteType* data, int size)
@@ -48,8 +49,8 @@ struct MapDeleter {
     if (!sink.error.isEmpty())
         throw EncodeError(sink.error);
     const char* reason = GifErrorString(code);
-    throw EncodeError(QStringLiteral("The GIF picture could not be written: %1")
-                          .arg(reason ? QString::fromLatin1(reason) : QStringLiteral("error %1").arg(code)));
+    throw EncodeError(BothLanguages::of(lt::GifNotWritten)
+                          .arg(reason ? BothLanguages::same(QString::fromLatin1(reason)) : BothLanguages::of(lt::LibraryErrorNumber).arg(code)));
 }
 
 // A colour map for the palette, padded with black to the power of two the
@@ -61,7 +62,7 @@ std::unique_ptr<ColorMapObject, MapDeleter> makeColorMap(const std::vector<QRgb>
         size *= 2;
     std::unique_ptr<ColorMapObject, MapDeleter> map(GifMakeMapObject(size, nullptr));
     if (!map)
-        throw EncodeError(QStringLiteral("Not enough memory for the GIF colour map"));
+        throw EncodeError(lt::NoMemoryForGifColours);
     for (int i = 0; i < size; ++i) {
         const QRgb c = i < int(palette.size()) ? palette[std::size_t(i)] : 0;
         map->Colors[i].Red = static_cast<GifByteType>(qRed(c));
@@ -77,8 +78,7 @@ void writeGif(const QImage& picture, QIODevice& device)
 {
     const QImage image = encoderInput(picture);
     if (image.width() > MaxGifSide || image.height() > MaxGifSide)
-        throw EncodeError(QStringLiteral("The picture is too large for a GIF file "
-                                         "(%1 x %2 pixels; at most %3 pixels a side)")
+        throw EncodeError(BothLanguages::of(lt::TooLargeForGif)
                               .arg(image.width())
                               .arg(image.height())
                               .arg(MaxGifSide));

@@ -2,6 +2,7 @@
 
 #include "picture/encoders/DeviceWrite.h"
 #include "picture/encoders/EncodeError.h"
+#include "localisation/PictureWriteTexts.h"
 #include "picture/encoders/EncoderInput.h"
 
 #include <QIODevice>
@@ -35,7 +36,7 @@ struct JpegJob {
     JDIMENSION height = 0;
     unsigned char* output = nullptr;      // OutputBufferSize bytes
     unsigned char* row = nullptr;         // width * 3 bytes, for libraries without BGRX input
-    QString writeError;                   // set when the device refused bytes
+    BothLanguages writeError;                   // set when the device refused bytes
     char libraryError[JMSG_LENGTH_MAX] = {};  // set when the library reported an error
 };
 
@@ -155,8 +156,7 @@ void writeJpeg(const QImage& picture, QIODevice& device)
 {
     const QImage image = encoderInput(picture);
     if (image.width() > MaxJpegSide || image.height() > MaxJpegSide)
-        throw EncodeError(QStringLiteral("The picture is too large for a JPEG file "
-                                         "(%1 x %2 pixels; at most %3 pixels a side)")
+        throw EncodeError(BothLanguages::of(lt::TooLargeForJpeg)
                               .arg(image.width())
                               .arg(image.height())
                               .arg(MaxJpegSide));
@@ -185,7 +185,6 @@ void writeJpeg(const QImage& picture, QIODevice& device)
     if (!runJpeg(&job)) {
         if (!job.writeError.isEmpty())
             throw EncodeError(job.writeError);
-        throw EncodeError(QStringLiteral("The JPEG picture could not be written: %1")
-                              .arg(QString::fromLocal8Bit(job.libraryError)));
+        throw EncodeError(BothLanguages::of(lt::JpegNotWritten).arg(QString::fromLocal8Bit(job.libraryError)));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "picture/encoders/BmpEncoder.h"
 #include "picture/encoders/EncodeError.h"
+#include "localisation/PictureWriteTexts.h"
 #include "picture/encoders/GifEncoder.h"
 #include "picture/encoders/JpegEncoder.h"
 #include "picture/encoders/PngEncoder.h"
@@ -14,5 +15,5 @@ void encodePicture(ImageFormat format, const QImage& picture, QIODevice& device)
     case ImageFormat::Jpeg: writeJpeg(picture, device); return;
     case ImageFormat::Png: writePng(picture, device); return;
     }
-    throw EncodeError(QStringLiteral("Unknown picture format %1").arg(int(format)));
+    throw EncodeError(BothLanguages::of(lt::UnknownPictureFormat).arg(int(format)));
 }

@@ -1,6 +1,7 @@
 #include "picture/encoders/PngDeflate.h"
 
 #include "picture/encoders/EncodeError.h"
+#include "localisation/PictureWriteTexts.h"
 
 #include <QThreadPool>
 #include <QtEndian>
@@ -25,7 +26,7 @@ struct CompressedBlock {
     bool done = false;
     std::vector<unsigned char> bytes;
     uLong adler = 1;
-    QString error;  // set when the block could not be made
+    BothLanguages error;  // set when the block could not be made
 };
 
 // One thread's compressor. zlib's state and the input buffer are made once
@@ -51,12 +52,12 @@ public:
     CompressedBlock compress(const DeflateSource& source, qint64 from, qint64 to, bool last)
     {
         if (!m_ready || deflateReset(&m_z) != Z_OK)
-            throw EncodeError(QStringLiteral("Not enough memory to start the PNG compression"));
+            throw EncodeError(lt::NoMemoryToStartPng);
         const qint64 primedFrom = std::max<qint64>(0, from - WindowBytes);
         if (from > primedFrom) {
             source(primedFrom, from, m_input.data());
             if (deflateSetDictionary(&m_z, m_input.data(), uInt(from - primedFrom)) != Z_OK)
-                throw EncodeError(QStringLiteral("The PNG compression could not be primed"));
+                throw EncodeError(lt::PngNotPrimed);
         }
         CompressedBlock block;
         m_produced = 0;
@@ -87,7 +88,7 @@ private:
             const int result = deflate(&m_z, flush);
             m_produced = out.size() - m_z.avail_out;
             if (result == Z_STREAM_ERROR)
-                throw EncodeError(QStringLiteral("The PNG compression failed"));
+                throw EncodeError(lt::PngCompressionFailed);
             const bool done = flush == Z_FINISH ? result == Z_STREAM_END
                               : flush == Z_NO_FLUSH ? m_z.avail_in == 0
                                                     : m_z.avail_out != 0;
@@ -133,11 +134,11 @@ struct BlockWork {
         try {
             block = compressor.compress(source, blockStart(k), blockEnd(k), k == count - 1);
         } catch (const EncodeError& e) {
-            block.error = e.message();
+            block.error = e.messages();
         } catch (const std::bad_alloc&) {
-            block.error = QStringLiteral("Not enough memory to compress the PNG picture");
+            block.error = BothLanguages::of(lt::NoMemoryToCompressPng);
         } catch (const std::exception& e) {
-            block.error = QStringLiteral("The PNG picture could not be compressed: %1").arg(QString::fromUtf8(e.what()));
+            block.error = BothLanguages::of(lt::PngNotCompressed).arg(QString::fromUtf8(e.what()));
         }
         lock.lock();
         block.done = true;

@@ -2,6 +2,7 @@
 
 #include "picture/encoders/CheckedFileDevice.h"
 #include "picture/encoders/EncodeError.h"
+#include "localisation/PictureWriteTexts.h"
 #include "picture/encoders/TemporaryFileName.h"
 
 #include <QDir>
@@ -27,9 +28,15 @@ namespace {
 
 QString shownName(const QString& path) { return QDir::toNativeSeparators(path); }
 
-[[noreturn]] void refuse(const QString& path, const QString& why)
+[[noreturn]] void refuse(const QString& path, const BothLanguages& why)
 {
-    throw EncodeError(QStringLiteral("Cannot write the file %1: %2").arg(shownName(path), why));
+    throw EncodeError(BothLanguages::of(lt::CannotWriteFile).arg(shownName(path), why));
+}
+
+// The same for the system's own reason.
+[[noreturn]] void refuse(const QString& path, const QString& systemWhy)
+{
+    refuse(path, BothLanguages::same(systemWhy));
 }
 
 QString randomTag()
@@ -78,7 +85,7 @@ void checkFinalName(PendingFile& file)
     const QByteArray native = QFile::encodeName(file.path);
     const QFileInfo info(file.path);
     if (info.fileName().isEmpty())
-        refuse(file.path, QStringLiteral("the name names no file"));
+        refuse(file.path, BothLanguages::of(lt::NameNamesNoFile));
     if (fileNameBytes(info.fileName()) > nameByteLimit(info.absolutePath()) || native.size() >= PATH_MAX)
         refuse(file.path, qt_error_string(ENAMETOOLONG));
 
@@ -91,14 +98,14 @@ void checkFinalName(PendingFile& file)
     if (S_ISLNK(file.older.st_mode))
         return;  // the link itself is replaced; where it points is never touched
     if (S_ISDIR(file.older.st_mode))
-        refuse(file.path, QStringLiteral("a folder has that name"));
+        refuse(file.path, BothLanguages::of(lt::FolderHasTheName));
     if (!S_ISREG(file.older.st_mode))
-        refuse(file.path, QStringLiteral("something that is no file has that name"));
+        refuse(file.path, BothLanguages::of(lt::NoFileHasTheName));
     // The permission bits are read rather than a write attempted: the
     // administrator may write any file and would replace one the user marked
     // read-only.
     if (!(file.older.st_mode & S_IWUSR) || (::geteuid() != 0 && ::access(native.constData(), W_OK) != 0))
-        throw EncodeError(QStringLiteral("Cannot replace the file %1: it is read-only").arg(shownName(file.path)));
+        throw EncodeError(BothLanguages::of(lt::FileIsReadOnly).arg(shownName(file.path)));
 }
 
 bool unnamedFilesWork()
