@@ -7,6 +7,7 @@
 #include "commandline/MemoryBudget.h"
 #include "commandline/Manifest.h"
 #include "commandline/MessageLanguage.h"
+#include "commandline/ProgressText.h"
 #include "commandline/RenderBatch.h"
 #include "commandline/RenderOptions.h"
 #include "commandline/TextFileInput.h"
@@ -15,6 +16,7 @@
 #include "picture/ScreenMetrics.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QThread>
 
@@ -22,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -51,12 +54,13 @@ void chooseOffscreenWithoutDisplay()
 // The progress line: rewritten in place on a terminal, cleared before any message.
 class ProgressLine {
 public:
-    explicit ProgressLine(bool shown) : m_shown(shown) {}
+    ProgressLine(bool shown, LanguageIndex language) : m_shown(shown), m_language(language) { m_clock.start(); }
     void show(int finished, int total)
     {
         if (!m_shown)
             return;
-        std::fprintf(stderr, "\r%d/%d", finished, total);
+        const QByteArray line = progressText(finished, total, m_clock.nsecsElapsed() / 1e9, m_language).toLocal8Bit();
+        std::fprintf(stderr, "\r\033[K%s", line.constData());
         std::fflush(stderr);
         m_visible = true;
     }
@@ -70,6 +74,8 @@ public:
 
 private:
     bool m_shown;
+    LanguageIndex m_language;
+    QElapsedTimer m_clock;
     bool m_visible = false;
 };
 
@@ -83,25 +89,10 @@ void toolkitMessage(QtMsgType type, const QMessageLogContext&, const QString& me
         printMessage(message);
 }
 
-// What the command line asks for, done: the exit status.
-int renderFromArguments()
+// The batch the command line asks for, rendered: the exit status.
+int renderBatch(const RenderOptions& options)
 {
     const LanguageIndex messages = messageLanguage();
-    const RenderCommandLine line = parseRenderCommandLine(QGuiApplication::arguments().mid(2), QThread::idealThreadCount());
-    switch (line.action) {
-    case RenderCommandLine::Action::Help:
-    case RenderCommandLine::Action::Version:
-        printTo(stdout, line.text);
-        return RenderAllMade;
-    case RenderCommandLine::Action::UsageError:
-        printMessage(QStringLiteral("glimmerset render: ") + line.text);
-        printTo(stderr, QStringLiteral("Try \"glimmerset render --help\"."));
-        return RenderUsageError;
-    case RenderCommandLine::Action::Render:
-        break;
-    }
-
-    const RenderOptions& options = line.options;
     std::optional<QString> text = options.text;
     if (!options.textFile.isEmpty()) {
         const TextFileReading reading = readTextFile(options.textFile, messages);
@@ -145,7 +136,7 @@ int renderFromArguments()
     // Every file the run writes is known before the first is written.
     requests = planRequests(requests);
 
-    ProgressLine progress(!options.quiet && requests.size() > 1 && isatty(STDERR_FILENO));
+    ProgressLine progress(!options.quiet && requests.size() > 1 && isatty(STDERR_FILENO), messages);
     RenderBatchCallbacks callbacks;
     bool manifestWhole = true;
     callbacks.report = [&](const RenderResult& result) {
@@ -190,8 +181,38 @@ void endNowUnlessChecked(int status)
 
 bool isRenderCommand(int argc, char** argv) { return argc > 1 && std::strcmp(argv[1], "render") == 0; }
 
+// Help, the version and a usage error need no toolkit: they are answered
+// before it starts, in a few milliseconds. The status, or nothing when there
+// is a batch to render.
+std::optional<int> answerWithoutToolkit(const RenderCommandLine& line)
+{
+    switch (line.action) {
+    case RenderCommandLine::Action::Help:
+    case RenderCommandLine::Action::Version:
+        printTo(stdout, line.text);
+        return RenderAllMade;
+    case RenderCommandLine::Action::UsageError:
+        printMessage(QStringLiteral("glimmerset render: ") + line.text);
+        printTo(stderr, QStringLiteral("Try \"glimmerset render --help\"."));
+        return RenderUsageError;
+    case RenderCommandLine::Action::Render:
+        break;
+    }
+    return std::nullopt;
+}
+
 int runRenderCommand(int argc, char** argv)
 {
+    // The arguments are the system's bytes, which the toolkit would read as
+    // UTF-8 too.
+    QStringList arguments;
+    for (int i = 2; i < argc; ++i)
+        arguments << QString::fromUtf8(argv[i]);
+    const RenderCommandLine line = parseRenderCommandLine(arguments, QThread::idealThreadCount());
+    if (const std::optional<int> answered = answerWithoutToolkit(line)) {
+        endNowUnlessChecked(*answered);
+        return *answered;
+    }
     chooseOffscreenWithoutDisplay();
     FontConfigWarmUp fontConfiguration;
     qInstallMessageHandler(toolkitMessage);
@@ -201,7 +222,7 @@ int runRenderCommand(int argc, char** argv)
     // The same fonts as the window program, so "Tahoma" is the same font in both.
     RegisterDesignFonts();
 
-    const int status = renderFromArguments();
+    const int status = renderBatch(line.options);
     endNowUnlessChecked(status);
     return status;
 }

@@ -28,6 +28,8 @@ QString helpText(const QCommandLineParser& parser)
 
 }  // namespace
 
+QString programVersionLine() { return QStringLiteral("glimmerset " GLIMMERSET_VERSION); }
+
 RenderCommandLine parseRenderCommandLine(const QStringList& arguments, int cores)
 {
     QCommandLineParser parser;
@@ -84,7 +86,7 @@ RenderCommandLine parseRenderCommandLine(const QStringList& arguments, int cores
     }
     if (parser.isSet(version)) {
         line.action = RenderCommandLine::Action::Version;
-        line.text = QStringLiteral("glimmerset " GLIMMERSET_VERSION);
+        line.text = programVersionLine();
         return line;
     }
 

@@ -32,5 +32,9 @@ struct RenderCommandLine {
 // The largest number of parallel jobs accepted.
 inline constexpr int MaxRenderJobs = 256;
 
+// "glimmerset" and the program's version: what --version prints, for the
+// render command and the window program alike.
+QString programVersionLine();
+
 // Parses the arguments that follow "render". `cores` is the default for --jobs.
 RenderCommandLine parseRenderCommandLine(const QStringList& arguments, int cores);

@@ -43,6 +43,7 @@ inline constexpr LangText Or{{" or ", " или "}};
 inline constexpr LangText TextFileNotUtf8{{"the text is not in UTF-8", "текст не в кодировке UTF-8"}};
 inline constexpr LangText RenderWrote{{"%1: wrote %2", "%1: записан %2"}};
 inline constexpr LangText RenderWroteBoth{{"%1: wrote %2 and %3", "%1: записаны %2 и %3"}};
+// Also the view window's warning mark after a load, with the file's name.
 inline constexpr LangText RenderSizeDiffers{
     {"%1: the picture is %2 x %3 pixels, the file says %4 x %5 (font used: %6)",
      "%1: изображение %2 x %3 пикселей, в файле указано %4 x %5 (использован шрифт %6)"}};
@@ -58,12 +59,52 @@ inline constexpr LangText RenderReadsOutput{{"%1: not drawn: it is %3, which %2 
 inline constexpr LangText RenderWritesInput{{"%1: not drawn: it would write %3, which %2 in the same run reads",
                                              "%1: не нарисовано: записало бы %3, который читает %2 в том же запуске"}};
 // -o naming a folder, a device or anything else that is no file: the input, the output, what it is.
+// The progress line of a long batch on a terminal: done of total, the
+// pictures per second, the time left.
+inline constexpr LangText RenderProgress{{"%1 pictures, %2 a second, %3 left", "%1 картинок, %2 в секунду, осталось %3"}};
+
 // The manifest file could not be made or written: its path and the system's reason.
 inline constexpr LangText ManifestNotWritten{{"cannot write the manifest %1: %2", "не удаётся записать манифест %1: %2"}};
 inline constexpr LangText RenderOutputNotAFile{{"%1: not drawn: the output %2 is not a file but %3",
                                                 "%1: не нарисовано: вывод %2 — не файл, а %3"}};
 inline constexpr LangText RenderFailed{{"%1: %2", "%1: %2"}};
 inline constexpr LangText RenderWarning{{"%1: %2", "%1: %2"}};
+
+// The window program's command line, "glimmerset [FILE.glm]".
+inline constexpr LangText WindowHelp{
+    {"Usage: glimmerset [FILE.glm]\n"
+     "       glimmerset render [options] FILE.glm...\n"
+     "\n"
+     "Opens the program's window. With FILE.glm, a parameter file the program\n"
+     "wrote beside a picture, the window starts with that picture loaded into\n"
+     "the editor, every control set as the file records it.\n"
+     "\n"
+     "Options:\n"
+     "  -h, --help     Show this help and exit.\n"
+     "  -v, --version  Show the version and exit.\n"
+     "\n"
+     "\"glimmerset render --help\" tells how pictures are made without a window.",
+     "Использование: glimmerset [ФАЙЛ.glm]\n"
+     "               glimmerset render [параметры] ФАЙЛ.glm...\n"
+     "\n"
+     "Открывает окно программы. С ФАЙЛОМ.glm, файлом параметров, который программа\n"
+     "записала рядом с изображением, окно открывается с этим изображением в\n"
+     "редакторе: все элементы управления установлены так, как записано в файле.\n"
+     "\n"
+     "Параметры:\n"
+     "  -h, --help     Показать эту справку и выйти.\n"
+     "  -v, --version  Показать версию и выйти.\n"
+     "\n"
+     "«glimmerset render --help» рассказывает, как делать изображения без окна."}};
+inline constexpr LangText WindowUnknownOption{{"glimmerset: unknown option %1", "glimmerset: неизвестный параметр %1"}};
+inline constexpr LangText WindowTooManyFiles{{"glimmerset: one parameter file at most, %1 were given",
+                                              "glimmerset: можно указать не больше одного файла параметров, указано: %1"}};
+inline constexpr LangText WindowTryHelp{{"Try \"glimmerset --help\".", "Попробуйте «glimmerset --help»."}};
+inline constexpr LangText WindowNoDisplay{
+    {"glimmerset: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+     "\"glimmerset render\" makes pictures without one",
+     "glimmerset: нет дисплея, на котором открыть окно (не заданы ни DISPLAY, ни WAYLAND_DISPLAY); "
+     "«glimmerset render» делает изображения без него"}};
 
 // Characters the picture cannot show as typed, and characters the parameter file cannot hold.
 inline constexpr LangText GlyphsMissing{{"The font “%1” cannot draw %2; they are drawn with %3",

@@ -68,6 +68,9 @@ inline constexpr MenuTexts mnFile{{{"File", "Файл"}}, {{"file function", "ф
 inline constexpr MenuTexts mnOpen{{{"Open…", "Открыть…"}},
                                   {{"open file with saved image settings",
                                     "открыть файл с сохраненными настройкам изображения"}}};
+inline constexpr MenuTexts mnLoad{{{"Load parameters…", "Загрузить параметры…"}},
+                                  {{"load a file with saved image parameters into the editor",
+                                    "загрузить файл с сохраненными параметрами изображения в редактор"}}};
 inline constexpr MenuTexts mnSave{{{"Save…", "Сохранить…"}},
                                   {{"save file with image and parameters",
                                     "сохранить файл с изображением и параметрами"}}};
@@ -243,6 +246,12 @@ inline constexpr LangText ViewerSelectAllHint{{"select the entire document", "в
 inline constexpr LangText ViewerCopyMessage{
     {"To copy the selected text to the clipboard,\rplease press the right mouse button",
      "Для копирования выделенного текста в буфер обмена,\rпожалуйста, нажмите правую кнопку мыши"}};
+// The viewer's Load button and popup item: the file it shows goes into the
+// editor at once, so neither caption has the dialog's ellipsis.
+inline constexpr LangText btnLoadCaption{{"Load", "Загрузить"}};
+inline constexpr LangText ViewerLoadCaption{{"Load parameters", "Загрузить параметры"}};
+inline constexpr LangText ViewerLoadHint{
+    {"load these parameters into the editor", "загрузить эти параметры в редактор"}};
 inline constexpr LangText PrintErrorMessage{{"Error printing text", "Ошибка печати текста"}};
 
 // ---------------------------------------------------------------------------

@@ -61,9 +61,10 @@ void TfrmGlm::buildMenu()
 
     mnFile = topMenu(mnMain, "mnFile");
     mnOpen->setIcon(MenuIcon(8));
+    mnLoad->setIcon(MenuIcon(21));
     mnSave->setIcon(MenuIcon(9));
     mnExit = menuItem(this, "mnExit", 2, QKeySequence(Qt::ALT | Qt::Key_F4));
-    mnFile->addActions({mnOpen, mnSave});
+    mnFile->addActions({mnOpen, mnLoad, mnSave});
     mnFile->addSeparator();
     mnFile->addAction(mnExit);
 
@@ -163,6 +164,7 @@ void TfrmGlm::buildMenu()
     Memo->viewport()->installEventFilter(this);
 
     connect(mnOpen, &QAction::triggered, this, &TfrmGlm::mnOpenClick);
+    connect(mnLoad, &QAction::triggered, this, &TfrmGlm::mnLoadClick);
     connect(mnExit, &QAction::triggered, this, &TfrmGlm::ExitClick);
     connect(mnFonts, &QAction::triggered, this, &TfrmGlm::mnFontsClick);
     connect(mnEnglish, &QAction::triggered, this, [this] { LanguageClick(mnEnglish); });

@@ -75,6 +75,7 @@ void TfrmGlm::ApplyMainWindowLanguage()
 
     setMenuTexts(mnFile->menuAction(), lt::mnFile);
     setMenuTexts(mnOpen, lt::mnOpen);
+    setMenuTexts(mnLoad, lt::mnLoad);
     setMenuTexts(mnSave, lt::mnSave);
     setMenuTexts(mnExit, lt::mnExit);
     setMenuTexts(mnEdit->menuAction(), lt::mnEdit);

@@ -42,7 +42,10 @@ TfrmGlm::SaveOutcome TfrmGlm::runSaveFlow()
     return SaveOutcome::Saved;
 }
 
-bool TfrmGlm::CloseQuery()
+// A cancelled save dialog still lets the program close; an error keeps it open.
+bool TfrmGlm::CloseQuery() { return SaveChangesQuery(true); }
+
+bool TfrmGlm::SaveChangesQuery(bool cancelledSaveGoesOn)
 {
     if (!m_view || !m_view->PictureModified || Memo->document()->isEmpty())
         return true;
@@ -51,9 +54,13 @@ bool TfrmGlm::CloseQuery()
         return false;  // Cancel, or the box closed without a choice
     if (NoChosen())
         return true;
-    // Yes: save even while the Save command is disabled; a cancelled dialog
-    // still lets the program close, an error keeps it open.
-    return runSaveFlow() != SaveOutcome::Failed;
+    // Yes: save even while the Save command is disabled.
+    switch (runSaveFlow()) {
+    case SaveOutcome::Saved: return true;
+    case SaveOutcome::Cancelled: return cancelledSaveGoesOn;
+    case SaveOutcome::Failed: return false;
+    }
+    return false;
 }
 
 void TfrmGlm::keyPressEvent(QKeyEvent* event)

@@ -19,6 +19,7 @@
 #include "mainwindow/GroupPanel.h"
 #include "mainwindow/HintRelay.h"
 #include "mainwindow/MemoEdit.h"
+#include "mainwindow/ParameterFileDrops.h"
 #include "mainwindow/ShadowControls.h"
 #include "mainwindow/SizeEdit.h"
 #include "picture/LabelLook.h"
@@ -40,7 +41,10 @@
 #include <QPrinter>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -130,6 +134,10 @@ TfrmGlm::TfrmGlm(QWidget* parent)
     mnOpen->setObjectName(QStringLiteral("mnOpen"));
     mnOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     addAction(mnOpen);  // the shortcut works from anywhere in the window
+    mnLoad = new QAction(this);
+    mnLoad->setObjectName(QStringLiteral("mnLoad"));
+    mnLoad->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    addAction(mnLoad);  // the shortcut works from anywhere in the window
     mnSave = new QAction(this);
     mnSave->setObjectName(QStringLiteral("mnSave"));
     mnSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -155,6 +163,12 @@ TfrmGlm::TfrmGlm(QWidget* parent)
     setMenuBar(mnMain);
     connectHandlers();
     ApplyMainWindowLanguage();
+
+    // A parameter file dropped anywhere on the window is loaded, over the
+    // memo and the size edit too, which take dropped text otherwise.
+    m_drops = new ParameterFileDrops(this, [this](const QString& path) { LoadParameterFile(path); });
+    for (QWidget* target : {static_cast<QWidget*>(this), Memo->viewport(), static_cast<QWidget*>(font->edSize)})
+        m_drops->watch(target);
 
     // The hint of the control under the mouse goes to the preview's status line.
     m_hints = std::make_unique<HintRelay>([this](const QString& longHint) { showHint(longHint); });
@@ -301,8 +315,12 @@ void TfrmGlm::setCompanions(TfrmView* view, TfrmText* text)
 {
     m_view = view;
     m_text = text;
-    if (m_text)
+    if (m_view)
+        m_drops->watch(m_view);
+    if (m_text) {
         m_text->PrintDialog = [this] { return runPrintDialog(); };
+        m_text->LoadParameters = [this](const QString& path) { LoadParameterFile(path); };
+    }
 }
 
 ColorEditor* TfrmGlm::colorEditor(ColorEditorKind kind) const
@@ -359,6 +377,10 @@ void TfrmGlm::FormActivate()
     // Showing the preview may have taken the activation; the user types here.
     activateWindow();
     Memo->setFocus();
+    // The file named at start goes in once the activation has been handled:
+    // a refused file is reported in a box of its own.
+    if (!m_loadAtActivation.isEmpty())
+        QTimer::singleShot(0, this, [this] { LoadParameterFile(std::exchange(m_loadAtActivation, QString())); });
 }
 
 void TfrmGlm::closeEvent(QCloseEvent* event)

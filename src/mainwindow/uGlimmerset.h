@@ -19,6 +19,8 @@
 class EditCommands;
 class FontControls;
 class OpenCommand;
+class ParameterFileDrops;
+struct ParametersToLoad;
 class QPrintDialog;
 class QPrinter;
 class SaveCommand;
@@ -82,6 +84,7 @@ public:
     QMenuBar* mnMain = nullptr;
     QMenu* mnFile = nullptr;
     QAction* mnOpen = nullptr;
+    QAction* mnLoad = nullptr;
     QAction* mnSave = nullptr;
     QAction* mnExit = nullptr;
     QMenu* mnEdit = nullptr;
@@ -166,6 +169,16 @@ public:
     // shows the chosen parameter file and the memo gets the focus back. An
     // error is logged and reported here; the program goes on.
     void mnOpenClick();
+    // Load parameters: the open dialog, then the chosen file into the editor.
+    void mnLoadClick();
+    // Reads a parameter file with the render command's reader and, after the
+    // question about unsaved changes, sets every control and the preview from
+    // it. A file the reader refuses is reported in the message box and
+    // changes nothing. True when the file was loaded.
+    bool LoadParameterFile(const QString& path);
+    // The file named on the command line: loaded at the first activation,
+    // once the window and its preview are ready.
+    void loadAtFirstActivation(const QString& path) { m_loadAtActivation = path; }
     // Show parameters: the viewer again when it holds text, otherwise Open.
     void mnParamsClick();
     OpenCommand& openCommand() { return *m_open; }
@@ -178,6 +191,10 @@ public:
 
     // Asks whether unsaved changes should be saved first; true when the window may close.
     bool CloseQuery();
+    // The close query's question before unsaved changes would be lost: true
+    // when the caller may go on (no changes, No, or Yes and saved). A save
+    // the user cancels lets the caller go on only when `cancelledSaveGoesOn`.
+    bool SaveChangesQuery(bool cancelledSaveGoesOn);
     SaveCommand& saveCommand() { return *m_save; }
     // The windows the save flow shows; tests put their own steps in.
     void setSaveSteps(SaveSteps steps);
@@ -221,6 +238,7 @@ private:
     void colorListChange(ColorEditorKind kind);
     void colorScrollChange(ColorEditorKind kind);
     void showHint(const QString& longHint);
+    void applyLoadedParameters(const ParametersToLoad& loaded);
 
     TextImageParams m_params;
     TfrmView* m_view = nullptr;
@@ -235,5 +253,7 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QPrintDialog> m_printDialog;
     bool m_activatedOnce = false;
+    QString m_loadAtActivation;
+    ParameterFileDrops* m_drops = nullptr;
     bool m_shownOnce = false;
 };

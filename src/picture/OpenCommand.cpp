@@ -93,9 +93,11 @@ QString OpenCommand::runDialog()
     return chosen;
 }
 
+QString OpenCommand::chooseFile() { return m_chooseFile ? m_chooseFile() : runDialog(); }
+
 bool OpenCommand::run(TfrmText& viewer)
 {
-    const QString path = m_chooseFile ? m_chooseFile() : runDialog();
+    const QString path = chooseFile();
     if (path.isEmpty())
         return false;
     viewer.LoadParameterText(path);

@@ -37,6 +37,11 @@ public:
     // parameter file a save just wrote is the one a user looks for next.
     void offerFile(const QString& path);
 
+    // Runs the dialog (or the scripted chooser): the chosen path, empty when
+    // cancelled. Load parameters picks its file here too, so both commands
+    // offer the file chosen or saved last.
+    QString chooseFile();
+
     // Runs the flow. True when a file was chosen and is shown in the viewer;
     // false when the user cancelled (nothing changes). A file that cannot be
     // read raises an error and the viewer keeps what it showed.

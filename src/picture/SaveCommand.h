@@ -43,6 +43,8 @@ public:
 
     // The picture type, kept for the run; the next save dialog opens on it.
     ImageFormat format() const { return m_format; }
+    // A loaded parameter file names its picture's type: the next dialog opens on it.
+    void setFormat(ImageFormat format) { m_format = format; }
     // The parameter file the last completed save wrote; empty before one.
     const QString& lastParameterFile() const { return m_lastParameterFile; }
 

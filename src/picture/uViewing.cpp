@@ -4,6 +4,7 @@
 #include "kit/KitLook.h"
 #include "kit/VornCursor.h"
 #include "kit/VornPlacement.h"
+#include "localisation/CommandLineTexts.h"
 #include "localisation/LanguageState.h"
 #include "localisation/VornLanguageEx.h"
 #include "picture/ColorConversion.h"
@@ -92,6 +93,7 @@ void TfrmView::enterPlaceholder()
 
 void TfrmView::refresh()
 {
+    m_sizeNote.reset();
     pnlViewing->setLabelPosition(QPoint(EdgeWidth, EdgeWidth));
     if (m_placeholder) {
         lblViewing.setText(QString());
@@ -108,15 +110,33 @@ void TfrmView::updateGlyphWarning()
     if (!stbViewing)
         return;
     QStringList lines;
+    if (m_sizeNote) {
+        const auto number = [](int value) { return QString::number(value); };
+        // One arg() call: a "%" in the file's name must not take a later value.
+        lines << lt::RenderSizeDiffers().arg(m_sizeNote->file, number(m_sizeNote->drawn.width()),
+                                             number(m_sizeNote->drawn.height()), number(m_sizeNote->recorded.width()),
+                                             number(m_sizeNote->recorded.height()), m_sizeNote->fontUsed);
+    }
     if (!m_placeholder && lblViewing.hasText()) {
         const LabelLook& look = lblViewing.look();
-        lines = glyphWarnings(m_glyphCheck.coverage(look.text, look.font), look.font.family(), CurrentLanguage());
+        lines += glyphWarnings(m_glyphCheck.coverage(look.text, look.font), look.font.family(), CurrentLanguage());
     }
     stbViewing->setGlyphWarning(lines.join(QChar(u'\n')));
 }
 
+void TfrmView::setSizeNote(const SizeNote& note)
+{
+    m_sizeNote = note;
+    updateGlyphWarning();
+}
+
 void TfrmView::repaintChanged()
 {
+    // The note speaks of the loaded picture, which this one no longer is.
+    if (m_sizeNote) {
+        m_sizeNote.reset();
+        updateGlyphWarning();
+    }
     PictureModified = true;
     pnlViewing->update();
 }

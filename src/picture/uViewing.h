@@ -7,6 +7,8 @@
 #include "picture/ParameterFile.h"
 #include "picture/PreviewLabel.h"
 
+#include <optional>
+
 class PreviewPanel;
 class QFrame;
 class ViewStatusLine;
@@ -38,6 +40,16 @@ public:
     // The status line's mark for characters the font cannot draw or the
     // parameter file cannot hold; none in the placeholder state.
     void updateGlyphWarning();
+    // After a load whose picture is drawn at another size than its file
+    // records (other fonts here): the warning mark says so, naming the font
+    // used, until the picture next changes.
+    struct SizeNote {
+        QString file;  // as the note names it
+        QSize drawn;
+        QSize recorded;
+        QString fontUsed;
+    };
+    void setSizeNote(const SizeNote& note);
     // Caption, status captions and, in the placeholder state, the prompt.
     void applyLanguage();
 
@@ -61,5 +73,6 @@ protected:
 
 private:
     bool m_placeholder = false;
+    std::optional<SizeNote> m_sizeNote;
     GlyphCoverageCheck m_glyphCheck;
 };

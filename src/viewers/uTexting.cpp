@@ -181,6 +181,11 @@ void TfrmText::buildToolBar()
     btnPrint->setPicture(MenuIcon(10), QSize(MenuImageSize, MenuImageSize));
     bvlPrint = bevel(pnlTools, "bvlPrint", 0, BevelWidth);
 
+    btnLoad = toolButton(pnlTools, "btnLoad", QColor(0, 128, 0), QColor(0, 0, 255));
+    btnLoad->setPicture(MenuIcon(21), QSize(MenuImageSize, MenuImageSize));
+    btnLoad->setEnabled(false);
+    bvlLoad = bevel(pnlTools, "bvlLoad", 0, BevelWidth);
+
     pnlHelp = named(new QFrame(pnlTools), "pnlHelp");
     bvlHelpLeft = bevel(pnlHelp, "bvlHelpLeft", 0, BevelWidth);
     btnHelp = toolButton(pnlHelp, "btnHelp", QColor(128, 128, 0), QColor(0, 128, 0));
@@ -190,6 +195,7 @@ void TfrmText::buildToolBar()
 
     connect(btnClose, &QPushButton::clicked, this, &QWidget::hide);
     connect(btnPrint, &QPushButton::clicked, this, &TfrmText::btnPrintClick);
+    connect(btnLoad, &QPushButton::clicked, this, &TfrmText::btnLoadClick);
     connect(btnHelp, &QPushButton::clicked, this, &TfrmText::btnHelpClick);
 }
 
@@ -203,6 +209,11 @@ void TfrmText::buildPopup()
     pmSelect = pmTexting->addAction(MenuIcon(19), QString());
     pmSelect->setObjectName(QStringLiteral("pmSelect"));
     pmSelect->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    pmTexting->addSeparator();
+    pmLoad = pmTexting->addAction(MenuIcon(21), QString());
+    pmLoad->setObjectName(QStringLiteral("pmLoad"));
+    pmLoad->setEnabled(false);
+    connect(pmLoad, &QAction::triggered, this, &TfrmText::btnLoadClick);
     // The viewer's own edit commands: their shortcuts act on its memo wherever
     // the focus is inside the viewer.
     for (QAction* action : {pmCopy, pmSelect}) {
@@ -240,6 +251,8 @@ void TfrmText::LoadParameterText(const QString& path)
     const qint64 fileSize = file.truncated ? QFileInfo(path).size() : file.bytes.size();
     Texting->setPlainText(viewerLinesOf(file.bytes, file.truncated, fileSize, CurrentLanguage()).join(QChar(u'\n')));
     m_path = path;
+    btnLoad->setEnabled(true);
+    pmLoad->setEnabled(true);
     updatePathLine();
     show();
 }
@@ -252,6 +265,9 @@ void TfrmText::ApplyViewerLanguage()
     labelButton(btnPrint, lt::btnPrintCaption(), lt::ClickHereTo() + lt::btnPrintHintEnd() + QStringLiteral(" |"));
     btnPrint->move(bvlClose->x() + bvlClose->width(), ButtonTop);
     bvlPrint->move(btnPrint->x() + btnPrint->width(), bvlPrint->y());
+    labelButton(btnLoad, lt::btnLoadCaption(), lt::ClickHereTo() + lt::ViewerLoadHint() + QStringLiteral(" |"));
+    btnLoad->move(bvlPrint->x() + bvlPrint->width(), ButtonTop);
+    bvlLoad->move(btnLoad->x() + btnLoad->width(), bvlLoad->y());
     labelButton(btnHelp, lt::HelpCaption(), QString());
     bvlHelp->move(btnHelp->x() + btnHelp->width(), bvlHelp->y());
     placeHelpPanel();
@@ -260,6 +276,8 @@ void TfrmText::ApplyViewerLanguage()
     pmCopy->setToolTip(lt::mnCopy.hint());
     pmSelect->setText(lt::ViewerSelectAllCaption());
     pmSelect->setToolTip(lt::ViewerSelectAllHint());
+    pmLoad->setText(lt::ViewerLoadCaption());
+    pmLoad->setToolTip(lt::ViewerLoadHint());
 }
 
 void TfrmText::placeHelpPanel()
@@ -285,6 +303,12 @@ void TfrmText::btnPrintClick()
         if (QPrinter* printer = PrintDialog())
             PrintMemoText(this, *Texting, *printer);
     });
+}
+
+void TfrmText::btnLoadClick()
+{
+    if (LoadParameters && holdsText())
+        LoadParameters(m_path);
 }
 
 void TfrmText::btnHelpClick()

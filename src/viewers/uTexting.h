@@ -38,8 +38,13 @@ public:
     // Runs the print dialog; the printer the user confirmed, or null. The main
     // window gives its own dialog; until then nothing is printed.
     std::function<QPrinter*()> PrintDialog;
+    // Loads a parameter file into the main window's editor; the main window
+    // gives it. Until then the Load button does nothing.
+    std::function<void(const QString& path)> LoadParameters;
 
     void btnPrintClick();
+    // The file shown goes into the editor.
+    void btnLoadClick();
     void btnHelpClick();
 
     QFrame* pnlTools = nullptr;
@@ -47,6 +52,8 @@ public:
     QFrame* bvlClose = nullptr;
     TVornBitBtn* btnPrint = nullptr;
     QFrame* bvlPrint = nullptr;
+    TVornBitBtn* btnLoad = nullptr;
+    QFrame* bvlLoad = nullptr;
     QFrame* pnlHelp = nullptr;
     QFrame* bvlHelpLeft = nullptr;
     TVornBitBtn* btnHelp = nullptr;
@@ -57,6 +64,7 @@ public:
     QMenu* pmTexting = nullptr;
     QAction* pmCopy = nullptr;
     QAction* pmSelect = nullptr;
+    QAction* pmLoad = nullptr;
 
 protected:
     bool event(QEvent* event) override;

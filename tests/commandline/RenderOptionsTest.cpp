@@ -2,6 +2,7 @@
 
 #include "commandline/MessageLanguage.h"
 #include "commandline/OutputNames.h"
+#include "commandline/ProgressText.h"
 #include "commandline/RenderOptions.h"
 #include "commandline/Shards.h"
 #include "commandline/TextFileInput.h"
@@ -160,4 +161,27 @@ TEST(RenderShards, TheShardsTogetherAreTheWholeBatchOnce)
         all.sort();
         EXPECT_EQ(together, all) << count;
     }
+}
+
+TEST(RenderProgress, DoneRateAndTimeLeft)
+{
+    struct Case {
+        int finished, total;
+        double seconds;
+        LanguageIndex language;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {0, 200, 0.0, English, "0/200"},
+        {0, 200, 3.0, English, "0/200"},  // no pace yet
+        {50, 200, 5.0, English, "50/200 pictures, 10.0 a second, 0:15 left"},
+        {1, 3, 0.3, English, "1/3 pictures, 3.3 a second, 0:01 left"},
+        {10, 100000, 1.0, English, "10/100000 pictures, 10.0 a second, 2:46:39 left"},
+        {200, 200, 20.0, Russian, "200/200 картинок, 10.0 в секунду, осталось 0:00"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(progressText(c.finished, c.total, c.seconds, c.language), QString::fromUtf8(c.shown)) << c.shown;
+    EXPECT_EQ(timeLeftText(59), QStringLiteral("0:59"));
+    EXPECT_EQ(timeLeftText(3600), QStringLiteral("1:00:00"));
+    EXPECT_EQ(timeLeftText(-5), QStringLiteral("0:00"));
 }

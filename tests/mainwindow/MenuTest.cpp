@@ -82,6 +82,7 @@ TEST_F(MainWindowTest, ItemsCarryTheirShortcutsPicturesAndHints)
         QKeySequence key;
     };
     const Item items[] = {{window->mnOpen, QKeySequence(Qt::CTRL | Qt::Key_O)},
+                          {window->mnLoad, QKeySequence(Qt::CTRL | Qt::Key_L)},
                           {window->mnSave, QKeySequence(Qt::CTRL | Qt::Key_S)},
                           {window->mnExit, QKeySequence(Qt::ALT | Qt::Key_F4)},
                           {window->mnUndo, QKeySequence(Qt::CTRL | Qt::Key_Z)},

@@ -57,7 +57,7 @@ TEST_F(MainWindowTest, EveryPushButtonOfEveryWindowIsAHoverButton)
     const Window windows[] = {
         {window.get(), {"btnExit", "btnSave"}},
         {view.get(), {}},
-        {&text, {"btnClose", "btnHelp", "btnPrint"}},
+        {&text, {"btnClose", "btnHelp", "btnLoad", "btnPrint"}},
         {&help, {}},
         {&exists, {"btnCancel", "btnOk"}},
         {&about, {"btnClose", "btnSysInfo"}},

@@ -17,6 +17,7 @@ set(expected
   share/doc/glimmerset/copyright
   share/icons/hicolor/scalable/apps/${APP_ID}.svg
   share/man/man1/glimmerset.1.gz
+  share/mime/packages/${APP_ID}.xml
   share/metainfo/${APP_ID}.metainfo.xml)
 set(icon_sizes 16 32 48 64 128 256)
 foreach(size IN LISTS icon_sizes)
