@@ -45,8 +45,13 @@ QByteArray manifestLine(const RenderResult& result, const QList<WrittenFile>& fi
 
 bool ManifestWriter::open(const QString& path, QString& error)
 {
-    const bool opened = path == QLatin1String("-") ? m_file.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered)
-                                                    : (m_file.setFileName(path), m_file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    bool opened = false;
+    if (path == QLatin1String("-")) {
+        opened = m_file.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    } else {
+        m_file.setFileName(path);
+        opened = m_file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    }
     if (!opened)
         error = m_file.errorString();
     return opened;

@@ -1,6 +1,7 @@
 // The render command as a user runs it: the program's own executable, without
 // a display, its exit status, its messages and the files it leaves.
 
+#include "ProgramRun.h"
 #include "picture/ParameterFile.h"
 #include "picture/RecordPicture.h"
 #include "picture/ScreenMetrics.h"
@@ -30,12 +31,6 @@
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
 class RenderCommand : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
@@ -44,23 +39,13 @@ protected:
     // platform chosen, so the command has to find its own way.
     void prepare(QProcess& process, const QString& lang = QStringLiteral("C.UTF-8")) const
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES"})
-            env.remove(QString::fromLatin1(name));
-        env.insert(QStringLiteral("LANG"), lang);
-        process.setProcessEnvironment(env);
-        process.setWorkingDirectory(dir.path());
+        prepareWithoutDisplay(process, dir.path(), lang);
     }
 
     // Runs "glimmerset render ARGS" as prepared above.
     Outcome render(const QStringList& arguments, const QString& lang = QStringLiteral("C.UTF-8"))
     {
-        QProcess process;
-        prepare(process, lang);
-        process.start(QStringLiteral(GLIMMERSET_EXECUTABLE), QStringList{QStringLiteral("render")} + arguments);
-        EXPECT_TRUE(process.waitForFinished(120000));
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+        return runProgramIn(dir.path(), QStringList{QStringLiteral("render")} + arguments, lang, 120000);
     }
 
     QString path(const QString& name) const { return dir.filePath(name); }

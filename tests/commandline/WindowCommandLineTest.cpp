@@ -2,6 +2,7 @@
 // is no display to open the window on, and the program itself answering
 // --help, --version and wrong command lines without any display.
 
+#include "ProgramRun.h"
 #include "commandline/RenderOptions.h"
 #include "commandline/WindowCommandLine.h"
 #include "localisation/CommandLineTexts.h"
@@ -89,27 +90,11 @@ TEST(WindowCommandLine, NoDisplayTable)
     }
 }
 
-struct Outcome {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
 // The program as a terminal runs it: no display, no platform chosen.
 Outcome runProgram(const QStringList& arguments, const QString& lang = QStringLiteral("C.UTF-8"))
 {
     QTemporaryDir dir;
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES"})
-        env.remove(QString::fromLatin1(name));
-    env.insert(QStringLiteral("LANG"), lang);
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(dir.path());
-    process.start(QStringLiteral(GLIMMERSET_EXECUTABLE), arguments);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+    return runProgramIn(dir.path(), arguments, lang, 60000);
 }
 
 TEST(WindowProgram, HelpAndVersionAnswerWithoutAnyDisplay)
