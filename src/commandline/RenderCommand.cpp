@@ -122,6 +122,8 @@ int renderBatch(const RenderOptions& options)
         request.text = text;
         request.writeParameterFile = options.writeParameterFile;
         request.strict = options.strict;
+        request.transparent = options.transparent;
+        request.scale = options.scale;
         request.dotsPerInch = screenDotsPerInch();
         request.messages = messages;
         // The output is a base name that gets its extension; an existing

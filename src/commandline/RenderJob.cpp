@@ -2,6 +2,7 @@
 
 #include "commandline/OutputNames.h"
 #include "localisation/CommandLineTexts.h"
+#include "localisation/PictureWriteTexts.h"
 #include "picture/GlyphCoverage.h"
 #include "picture/ParameterFileReader.h"
 #include "picture/PictureExport.h"
@@ -18,15 +19,22 @@ namespace {
 QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 QString number(int value) { return QString::number(value); }
 
-QString wroteReport(LanguageIndex m, const QString& input, const ExportFileNames& names, bool withParameterFile)
+QString wroteReport(LanguageIndex m, const QString& input, const ExportFileNames& names, bool withParameterFile,
+                    const QString& scaledPicture)
 {
-    return withParameterFile ? lt::RenderWroteBoth.in(m).arg(input, shown(names.picture), shown(names.parameters))
-                             : lt::RenderWrote.in(m).arg(input, shown(names.picture));
+    QString report = withParameterFile ? lt::RenderWroteBoth.in(m).arg(input, shown(names.picture), shown(names.parameters))
+                                       : lt::RenderWrote.in(m).arg(input, shown(names.picture));
+    if (!scaledPicture.isEmpty())
+        report += QChar(u'\n') + lt::RenderWrote.in(m).arg(input, shown(scaledPicture));
+    return report;
 }
 
-QStringList writtenFiles(const ExportFileNames& names, bool withParameterFile)
+QStringList writtenFiles(const ExportFileNames& names, bool withParameterFile, const QString& scaledPicture)
 {
-    return withParameterFile ? QStringList{names.picture, names.parameters} : QStringList{names.picture};
+    QStringList written = withParameterFile ? QStringList{names.picture, names.parameters} : QStringList{names.picture};
+    if (!scaledPicture.isEmpty())
+        written << scaledPicture;
+    return written;
 }
 
 }  // namespace
@@ -37,7 +45,15 @@ RenderTarget renderTarget(const RenderRequest& request)
     target.format = request.format.value_or(formatOfParameterFileName(request.input).value_or(InitialImageFormat));
     target.base = request.output.isEmpty() ? baseNameForParameterFile(request.input, target.format) : request.output;
     target.names = exportFileNames(target.base, target.format);
+    target.scale = request.scale;
+    if (request.scale > 1)
+        target.scaledPicture = scaledPictureName(target.names.picture, request.scale);
     return target;
+}
+
+QSize largestDrawnSize(const RenderDrawing& drawing)
+{
+    return scaledPictureSize(drawing.picture.size, drawing.target.scale);
 }
 
 MeasuredRender measureRender(const RenderRequest& request)
@@ -65,6 +81,8 @@ MeasuredRender measureRender(const RenderRequest& request)
     ParameterRecord record = reading.record;
     if (request.text)
         record.params.Text = *request.text;
+    if (request.transparent)
+        record.params.Transparent = *request.transparent;
     const RecordPicture picture = recordPicture(record, request.dotsPerInch, request.text.has_value());
     if (!picture.sizeAsRecorded && !request.text) {
         // One arg() call: a "%" in a file name must not take a later value.
@@ -88,6 +106,11 @@ MeasuredRender measureRender(const RenderRequest& request)
         return measured;
     }
     measured.drawing = RenderDrawing{record.params, reading.language, picture, renderTarget(request), request.writeParameterFile};
+    if (transparencyDropped(record.params, measured.drawing->target.format)) {
+        const ImageFormatInfo& info = imageFormatInfo(measured.drawing->target.format);
+        result.problems << lt::RenderWarning.in(m).arg(
+            input, lt::TransparencyNotKept.in(m).arg(QString::fromLatin1(info.name.data(), qsizetype(info.name.size()))));
+    }
     return measured;
 }
 
@@ -103,21 +126,39 @@ PreparedRender drawRender(MeasuredRender measured)
     const RecordPicture& picture = drawing.picture;
     const RenderTarget& target = drawing.target;
     try {
-        const QImage image = renderLabel(picture.look, picture.block, picture.size);
+        // The scaled picture is the larger one: refused first, before anything is drawn.
+        const QSize largest = largestDrawnSize(drawing);
+        if (!pictureSizeAllowed(largest)) {
+            result.drawnSize = picture.size;
+            result.problems << lt::RenderTooLarge.in(m).arg(input, number(largest.width()), number(largest.height()));
+            return prepared;
+        }
+        const QImage image = pictureForFormat(picture.look, picture.block, picture.size, target.format);
         result.drawnSize = picture.size;
         if (image.isNull()) {
             result.problems << lt::RenderTooLarge.in(m).arg(input, number(picture.size.width()), number(picture.size.height()));
             return prepared;
         }
-        if (image.sizeInBytes() <= LargestPictureHeldBytes) {
+        std::vector<ScaledPicture> larger;
+        if (target.scale > 1) {
+            larger.push_back({target.scale, pictureForFormat(picture.look, picture.block, picture.size, target.format, target.scale)});
+            if (larger.back().image.isNull()) {
+                result.problems << lt::RenderTooLarge.in(m).arg(input, number(largest.width()), number(largest.height()));
+                return prepared;
+            }
+        }
+        qsizetype bytes = image.sizeInBytes();
+        for (const ScaledPicture& scaled : larger)
+            bytes += scaled.image.sizeInBytes();
+        if (bytes <= LargestPictureHeldBytes) {
             prepared.files = encodeExport(image, drawing.params, target.base, target.format, drawing.language,
-                                          drawing.writeParameterFile);
+                                          drawing.writeParameterFile, larger);
         } else {
             const ExportFileNames names = drawing.writeParameterFile
-                ? exportRenderedPicture(image, drawing.params, target.base, target.format, drawing.language)
-                : exportPictureOnly(image, target.base, target.format);
-            result.report = wroteReport(m, input, names, drawing.writeParameterFile);
-            result.written = writtenFiles(names, drawing.writeParameterFile);
+                ? exportRenderedPicture(image, drawing.params, target.base, target.format, drawing.language, larger)
+                : exportPictureOnly(image, target.base, target.format, larger, drawing.params.BackgroundColor);
+            result.report = wroteReport(m, input, names, drawing.writeParameterFile, target.scaledPicture);
+            result.written = writtenFiles(names, drawing.writeParameterFile, target.scaledPicture);
             result.made = true;
         }
     } catch (const std::exception& error) {
@@ -137,8 +178,9 @@ RenderResult writePreparedRender(PreparedRender prepared)
     const EncodedExport& files = *prepared.files;
     try {
         writeEncodedExport(files);
-        result.report = wroteReport(m, prepared.input, files.names, files.withParameterFile);
-        result.written = writtenFiles(files.names, files.withParameterFile);
+        const QString scaled = files.larger.empty() ? QString() : files.larger.front().name;
+        result.report = wroteReport(m, prepared.input, files.names, files.withParameterFile, scaled);
+        result.written = writtenFiles(files.names, files.withParameterFile, scaled);
         result.made = true;
     } catch (const std::exception& error) {
         result.problems << lt::RenderFailed.in(m).arg(prepared.input, errorMessageIn(error, m));
