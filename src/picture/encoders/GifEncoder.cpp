@@ -131,3 +131,5 @@ void writeGif(const QImage& picture, QIODevice& device, QRgb matte)
     if (EGifCloseFile(gif.release(), &code) == GIF_ERROR || !sink.error.isEmpty())
         fail(sink, code);
 }
+
+void writeGif(const QImage& picture, QIODevice& device) { writeGif(picture, device, qRgb(255, 255, 255)); }

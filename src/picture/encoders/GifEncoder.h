@@ -13,5 +13,7 @@ class QIODevice;
 inline constexpr int MaxGifSide = 65535;
 
 // Writes the picture to the device. Raises EncodeError when it cannot.
-// `matte` is the colour a transparent picture's kept pixels are blended against.
-void writeGif(const QImage& picture, QIODevice& device, QRgb matte = 0xFFFFFFFFu);
+// `matte` is the colour a transparent picture's kept pixels are blended
+// against; without it, white.
+void writeGif(const QImage& picture, QIODevice& device, QRgb matte);
+void writeGif(const QImage& picture, QIODevice& device);
