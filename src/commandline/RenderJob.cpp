@@ -22,11 +22,13 @@ QString number(int value) { return QString::number(value); }
 QString wroteReport(LanguageIndex m, const QString& input, const ExportFileNames& names, bool withParameterFile,
                     const QString& scaledPicture)
 {
-    QString report = withParameterFile ? lt::RenderWroteBoth.in(m).arg(input, shown(names.picture), shown(names.parameters))
-                                       : lt::RenderWrote.in(m).arg(input, shown(names.picture));
-    if (!scaledPicture.isEmpty())
-        report += QChar(u'\n') + lt::RenderWrote.in(m).arg(input, shown(scaledPicture));
-    return report;
+    // One line each, and one arg() call: a "%" in a name must not take a later value.
+    if (scaledPicture.isEmpty())
+        return withParameterFile ? lt::RenderWroteBoth.in(m).arg(input, shown(names.picture), shown(names.parameters))
+                                 : lt::RenderWrote.in(m).arg(input, shown(names.picture));
+    return withParameterFile
+        ? lt::RenderWroteThree.in(m).arg(input, shown(names.picture), shown(names.parameters), shown(scaledPicture))
+        : lt::RenderWroteBoth.in(m).arg(input, shown(names.picture), shown(scaledPicture));
 }
 
 QStringList writtenFiles(const ExportFileNames& names, bool withParameterFile, const QString& scaledPicture)

@@ -619,7 +619,7 @@ TEST_F(RenderCommand, TransparentOpaqueAndScaledPictures)
     const QByteArray designPicture = contents(QStringLiteral("plain.png"));
     run = render({QStringLiteral("--scale"), QStringLiteral("3"), QStringLiteral("plain-PNG.glm")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains(QStringLiteral("plain-PNG.glm: wrote plain@3x.png\n"))) << run.err.toStdString();
+    EXPECT_EQ(run.err, QStringLiteral("plain-PNG.glm: wrote plain.png, plain-PNG.glm and plain@3x.png\n"));
     EXPECT_EQ(contents(QStringLiteral("plain.png")), designPicture);
     EXPECT_EQ(QImage(path(QStringLiteral("plain@3x.png"))).size(), 3 * QImage(path(QStringLiteral("plain.png"))).size());
     EXPECT_FALSE(exists(QStringLiteral("plain@3x-PNG.glm")));
