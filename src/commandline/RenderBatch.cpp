@@ -33,7 +33,7 @@ int runRenderBatch(const std::vector<RenderRequest>& requests, int jobs, qint64 
             // Known once the file is read: what the picture will take, held
             // until its files are written.
             const qint64 bytes =
-                measured.drawing ? renderJobBytes(largestDrawnSize(*measured.drawing), LargestPictureHeldBytes) : 0;
+                measured.drawing ? renderDrawingBytes(*measured.drawing) : 0;
             memory.take(bytes);
             PreparedRender prepared = drawRender(std::move(measured));
             drawingPlaces.release();

@@ -1,5 +1,6 @@
 #include "commandline/RenderJob.h"
 
+#include "commandline/MemoryBudget.h"
 #include "commandline/OutputNames.h"
 #include "localisation/CommandLineTexts.h"
 #include "localisation/PictureWriteTexts.h"
@@ -56,6 +57,18 @@ RenderTarget renderTarget(const RenderRequest& request)
 QSize largestDrawnSize(const RenderDrawing& drawing)
 {
     return scaledPictureSize(drawing.picture.size, drawing.target.scale);
+}
+
+qint64 renderDrawingBytes(const RenderDrawing& drawing)
+{
+    const auto pictureBytes = [](QSize size) { return qint64(size.width()) * size.height() * 4; };
+    const QSize largest = largestDrawnSize(drawing);
+    qint64 bytes = renderJobBytes(largest, LargestPictureHeldBytes);
+    if (drawing.picture.look.transparent && formatKeepsTransparency(drawing.target.format))
+        bytes += pictureBytes(largest);
+    if (drawing.target.scale > 1)
+        bytes += pictureBytes(drawing.picture.size);
+    return bytes;
 }
 
 MeasuredRender measureRender(const RenderRequest& request)

@@ -73,6 +73,11 @@ struct RenderDrawing {
 // The largest picture a drawing holds at once: the scaled one, if any.
 QSize largestDrawnSize(const RenderDrawing& drawing);
 
+// The bytes a drawing takes at most (see renderJobBytes): its largest
+// picture, the coverage drawn beside it for a transparent one, and the
+// design's picture held while a larger one is drawn.
+qint64 renderDrawingBytes(const RenderDrawing& drawing);
+
 // A parameter file read and laid out, nothing drawn yet: the size of the
 // picture is known. Without a drawing it was refused, and the result says why.
 struct MeasuredRender {

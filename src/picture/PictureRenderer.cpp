@@ -96,5 +96,6 @@ QImage renderPicture(const LabelLook& look, const TextBlock& block, QSize size, 
     const QImage coverage = drawScaled(coverageLook(look), block, size, scale);
     if (coverage.isNull())
         return {};
-    return transparentPicture(opaque, coverage, qRgb(redOf(look.background), greenOf(look.background), blueOf(look.background)));
+    makeTransparent(opaque, coverage, qRgb(redOf(look.background), greenOf(look.background), blueOf(look.background)));
+    return opaque;
 }

@@ -56,23 +56,39 @@ QRgb compositeOver(QRgb pixel, QRgb background)
     return qRgb(out[0], out[1], out[2]);
 }
 
-QImage transparentPicture(const QImage& opaque, const QImage& coverage, QRgb background)
+void makeTransparent(QImage& picture, const QImage& coverage, QRgb background)
 {
-    const QImage drawn = opaque.convertToFormat(QImage::Format_RGB32);
+    if (picture.format() != QImage::Format_RGB32)
+        picture = picture.convertToFormat(QImage::Format_RGB32);
     const QImage covered = coverage.convertToFormat(QImage::Format_RGB32);
-    QImage result(drawn.size(), QImage::Format_ARGB32);
-    if (result.isNull())
-        return result;
-    for (int y = 0; y < drawn.height(); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+    // The same 32-bit words, now read with their alpha byte.
+    picture.reinterpretAsFormat(QImage::Format_ARGB32);
+    const QRgb matte = background | 0xFF000000u;
+    const QRgb clear = uncomposite(matte, background, 0);
+    for (int y = 0; y < picture.height(); ++y) {
         const auto* cover = reinterpret_cast<const QRgb*>(covered.constScanLine(y));
-        auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
-        for (int x = 0; x < drawn.width(); ++x) {
+        auto* pixels = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
             // Sub-pixel smoothing covers the channels unevenly: the most covered one counts.
             const int coverageAlpha = std::max({qRed(cover[x]), qGreen(cover[x]), qBlue(cover[x])});
-            const int alpha = std::max(coverageAlpha, leastAlpha(in[x], background));
-            out[x] = uncomposite(in[x], background, alpha);
+            const QRgb opaque = pixels[x] | 0xFF000000u;
+            // Most pixels are plain background or fully covered ink: no arithmetic for them.
+            if (coverageAlpha == 0 && opaque == matte)
+                pixels[x] = clear;
+            else if (coverageAlpha == 255)
+                pixels[x] = opaque;
+            else
+                pixels[x] = uncomposite(opaque, background, std::max(coverageAlpha, leastAlpha(opaque, background)));
         }
     }
+}
+
+QImage transparentPicture(const QImage& opaque, const QImage& coverage, QRgb background)
+{
+    QImage result = opaque.convertToFormat(QImage::Format_RGB32);
+    if (result.isNull())
+        return result;
+    result.detach();
+    makeTransparent(result, coverage, background);
     return result;
 }

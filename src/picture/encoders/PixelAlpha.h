@@ -25,3 +25,7 @@ QRgb compositeOver(QRgb pixel, QRgb background);
 // alpha is its coverage, raised where needed to the least alpha that gives
 // the opaque pixel back. Both pictures must be of the same size.
 QImage transparentPicture(const QImage& opaque, const QImage& coverage, QRgb background);
+
+// The same in place: `picture` (Format_RGB32, the opaque picture) becomes the
+// transparent one (Format_ARGB32) without a third picture's memory.
+void makeTransparent(QImage& picture, const QImage& coverage, QRgb background);
