@@ -3,13 +3,13 @@
 //
 // BM_TransparentAgainstOpaque: the transparent picture (the label drawn twice,
 // in its colours and white on black, then one pass over the pixels) against
-// the opaque one, alternately; goal: `ratio_mean` at most 5 (measured 2.2 for
+// the opaque one, alternately; goal: `ratio` at most 5 (measured 2.2 for
 // the large picture and 4.3 for the medium one, whose few pixels make the
 // second drawing of its many glyphs count).
 // BM_TwiceAsLargeAgainstLargerFont: the @2x picture against the same text
 // drawn at its natural size with the font and shadow twice as large (what a
 // user would otherwise do, and the same glyph work: large glyphs are drawn as
-// outlines either way); goal: `ratio_mean` at most 1.3.
+// outlines either way); goal: `ratio` at most 1.3.
 // Argument 0: the large bench picture, 1: the medium one.
 
 #include "BenchPictures.h"
