@@ -1,5 +1,5 @@
 # The Debian package, made by `scripts/package` through CPack. Its
-# dependencies come from the shared libraries the program links
+# dependencies come from the shared libraries the program and its window module link
 # (dpkg-shlibdeps); only what the program loads at run time without linking
 # it is named here: the free design fonts, Qt's SVG icon engine plugin that
 # draws the program's SVG pictures (button glyphs, menu images), and the

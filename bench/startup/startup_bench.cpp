@@ -53,8 +53,22 @@ constexpr auto WindowTimeout = 30s;
 // per-user settings, the same for both programs.
 std::string earlierProgram;
 
+// The program and, when it has one beside it, its windows' module.
+std::vector<fs::path> copyProgram(const fs::path& from, const fs::path& toFolder)
+{
+    std::vector<fs::path> copies{toFolder / "glimmerset"};
+    fs::copy_file(from, copies.front());
+    const fs::path module = from.parent_path() / GLIMMERSET_WINDOW_MODULE;
+    if (fs::exists(module)) {
+        copies.push_back(toFolder / GLIMMERSET_WINDOW_MODULE);
+        fs::copy_file(module, copies.back());
+    }
+    return copies;
+}
+
 struct Sandbox {
     fs::path folder;
+    std::vector<fs::path> kept;
     fs::path program;
     fs::path earlier;
     std::vector<std::string> environment;
@@ -69,12 +83,13 @@ struct Sandbox {
         fs::create_directory(folder / "runtime");
         fs::permissions(folder / "runtime", fs::perms::owner_all);
         program = folder / "glimmerset";
-        fs::copy_file(GLIMMERSET_EXECUTABLE, program);
+        kept = copyProgram(GLIMMERSET_EXECUTABLE, folder);
         if (!earlierProgram.empty()) {
             // A folder of its own, so it too starts without a settings file.
             fs::create_directory(folder / "earlier");
             earlier = folder / "earlier" / "glimmerset";
-            fs::copy_file(earlierProgram, earlier);
+            for (const fs::path& copy : copyProgram(earlierProgram, folder / "earlier"))
+                kept.push_back(copy);
         }
 
         for (char** entry = environ; *entry; ++entry) {
@@ -100,8 +115,8 @@ struct Sandbox {
             if (!fs::exists(place))
                 continue;
             for (const fs::directory_entry& entry : fs::directory_iterator(place))
-                if (entry.path() != program && entry.path() != earlier && entry.path() != folder / "runtime" &&
-                    entry.path() != folder / "earlier")
+                if (std::find(kept.begin(), kept.end(), entry.path()) == kept.end() &&
+                    entry.path() != folder / "runtime" && entry.path() != folder / "earlier")
                     fs::remove_all(entry.path());
         }
         fs::create_directory(folder / "home");

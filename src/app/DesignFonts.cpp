@@ -36,3 +36,25 @@ QStringList RegisterDesignFonts(const QString& folder)
 {
     return AddApplicationFonts(DesignFontPathsToAdd(folder, QFontDatabase::families()));
 }
+
+QStringList DesignFamiliesNamed(const QStringList& fontNames)
+{
+    QStringList named;
+    for (const DesignFontFile& font : DesignFontFiles)
+        if (fontNames.contains(QString::fromLatin1(font.family), Qt::CaseInsensitive))
+            named << QString::fromLatin1(font.family);
+    return named;
+}
+
+QStringList RegisterDesignFontsNamed(const QStringList& fontNames, const QString& folder)
+{
+    const QStringList named = DesignFamiliesNamed(fontNames);
+    if (named.isEmpty())
+        return {};
+    // A design family nobody named counts as present, so its file stays out.
+    QStringList present = QFontDatabase::families();
+    for (const DesignFontFile& font : DesignFontFiles)
+        if (!named.contains(QString::fromLatin1(font.family)))
+            present << QString::fromLatin1(font.family);
+    return AddApplicationFonts(DesignFontPathsToAdd(folder, present));
+}

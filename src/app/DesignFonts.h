@@ -40,3 +40,13 @@ QStringList AddApplicationFonts(const QStringList& paths);
 // Both steps for the folder, against the families the font system has now.
 // Call once, after the application object exists and before any window.
 QStringList RegisterDesignFonts(const QString& folder = QString::fromLatin1(DesignFontFolder));
+
+// The design families among the font names of some pictures, in the order of
+// DesignFontFiles, whatever the case of the names.
+QStringList DesignFamiliesNamed(const QStringList& fontNames);
+
+// RegisterDesignFonts for the design families among `fontNames` only. When
+// none is named the font system is not asked anything: a picture in another
+// font pays nothing for them.
+QStringList RegisterDesignFontsNamed(const QStringList& fontNames,
+                                     const QString& folder = QString::fromLatin1(DesignFontFolder));

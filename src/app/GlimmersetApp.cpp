@@ -18,49 +18,13 @@
 
 #include <QApplication>
 
-#include <cstdio>
-
-namespace {
-
-void printLine(std::FILE* stream, const QString& text)
-{
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
-    std::fputc('\n', stream);
-}
-
-QStringList argumentsOf(int argc, char** argv)
-{
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
-}
-
-}  // namespace
-
 int runGlimmerset(int argc, char** argv)
 {
     // Answered before the window system is asked for anything.
     const LanguageIndex messages = messageLanguage();
-    const WindowCommandLine line = parseWindowCommandLine(argumentsOf(argc, argv), messages);
-    switch (line.action) {
-    case WindowCommandLine::Action::Help:
-    case WindowCommandLine::Action::Version:
-        printLine(stdout, line.text);
-        return 0;
-    case WindowCommandLine::Action::UsageError:
-        printLine(stderr, line.text);
-        return WindowUsageError;
-    case WindowCommandLine::Action::Run:
-        break;
-    }
-    // The toolkit would end the program with an abort of its own.
-    if (windowHasNoDisplay(line.platform, qEnvironmentVariable("QT_QPA_PLATFORM"), qEnvironmentVariable("DISPLAY"),
-                           qEnvironmentVariable("WAYLAND_DISPLAY"))) {
-        printLine(stderr, lt::WindowNoDisplay.in(messages));
-        return WindowRunFailed;
-    }
+    const WindowCommandLine line = readWindowCommandLine(argc, argv, messages);
+    if (const std::optional<int> answered = answerWithoutWindow(line, messages))
+        return *answered;
 
     // Errors that escape an event handler are logged and reported there; the program goes on.
     GlimmersetApplication app(argc, argv);

@@ -13,6 +13,7 @@
 #include "commandline/TextFileInput.h"
 #include "localisation/CommandLineTexts.h"
 #include "localisation/ControlCharacters.h"
+#include "picture/ParameterFileReader.h"
 #include "picture/ScreenMetrics.h"
 
 #include <QDir>
@@ -89,6 +90,21 @@ void toolkitMessage(QtMsgType type, const QMessageLogContext&, const QString& me
         printMessage(message);
 }
 
+// The fonts the batch's pictures are drawn in, as their files name them. A
+// file that cannot be read names none; its job says why.
+QStringList fontNamesOf(const std::vector<RenderRequest>& requests)
+{
+    QStringList names;
+    for (const RenderRequest& request : requests) {
+        if (!request.refusal.isEmpty())
+            continue;
+        const ParameterFileReading reading = readParameterFile(request.input, request.messages);
+        if (reading.ok && !names.contains(reading.record.params.FontName))
+            names << reading.record.params.FontName;
+    }
+    return names;
+}
+
 // The batch the command line asks for, rendered: the exit status.
 int renderBatch(const RenderOptions& options)
 {
@@ -137,6 +153,9 @@ int renderBatch(const RenderOptions& options)
     }
     // Every file the run writes is known before the first is written.
     requests = planRequests(requests);
+    // The same fonts as the window program, so "Tahoma" is the same font in
+    // both; added before any job starts, only when a picture names one.
+    RegisterDesignFontsNamed(fontNamesOf(requests));
 
     ProgressLine progress(!options.quiet && requests.size() > 1 && isatty(STDERR_FILENO), messages);
     RenderBatchCallbacks callbacks;
@@ -221,8 +240,6 @@ int runRenderCommand(int argc, char** argv)
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Glimmerset"));
     fontConfiguration.wait();
-    // The same fonts as the window program, so "Tahoma" is the same font in both.
-    RegisterDesignFonts();
 
     const int status = renderBatch(line.options);
     endNowUnlessChecked(status);

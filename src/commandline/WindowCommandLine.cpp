@@ -4,6 +4,7 @@
 #include "localisation/CommandLineTexts.h"
 
 #include <array>
+#include <cstdio>
 #include <string_view>
 
 namespace {
@@ -106,4 +107,45 @@ bool windowHasNoDisplay(const QString& platformOption, const QString& platformVa
     Q_UNUSED(waylandDisplay);
     return false;
 #endif
+}
+
+WindowCommandLine readWindowCommandLine(int argc, char** argv, LanguageIndex messages)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return parseWindowCommandLine(arguments, messages);
+}
+
+namespace {
+
+void printLine(std::FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+    std::fputc('\n', stream);
+}
+
+}  // namespace
+
+std::optional<int> answerWithoutWindow(const WindowCommandLine& line, LanguageIndex messages)
+{
+    switch (line.action) {
+    case WindowCommandLine::Action::Help:
+    case WindowCommandLine::Action::Version:
+        printLine(stdout, line.text);
+        return 0;
+    case WindowCommandLine::Action::UsageError:
+        printLine(stderr, line.text);
+        return WindowUsageError;
+    case WindowCommandLine::Action::Run:
+        break;
+    }
+    // The toolkit would end the program with an abort of its own.
+    if (windowHasNoDisplay(line.platform, qEnvironmentVariable("QT_QPA_PLATFORM"), qEnvironmentVariable("DISPLAY"),
+                           qEnvironmentVariable("WAYLAND_DISPLAY"))) {
+        printLine(stderr, lt::WindowNoDisplay.in(messages));
+        return WindowRunFailed;
+    }
+    return std::nullopt;
 }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 inline constexpr int WindowRunFailed = 1;   // no display to open the window on
 inline constexpr int WindowUsageError = 2;
 
@@ -31,3 +33,10 @@ WindowCommandLine parseWindowCommandLine(const QStringList& arguments, LanguageI
 // display. Platforms that need none (offscreen, minimal, vnc...) always have one.
 bool windowHasNoDisplay(const QString& platformOption, const QString& platformVariable, const QString& display,
                         const QString& waylandDisplay);
+
+// The command line as the program was given it (argv[0] is the program).
+WindowCommandLine readWindowCommandLine(int argc, char** argv, LanguageIndex messages);
+
+// Help, the version, a usage error and a missing display, printed without
+// the window system: the exit status. Nothing when the window is to start.
+std::optional<int> answerWithoutWindow(const WindowCommandLine& line, LanguageIndex messages);

@@ -107,6 +107,9 @@ inline constexpr LangText WindowNoDisplay{
      "\"glimmerset render\" makes pictures without one",
      "glimmerset: нет дисплея, на котором открыть окно (не заданы ни DISPLAY, ни WAYLAND_DISPLAY); "
      "«glimmerset render» делает изображения без него"}};
+// The windows' part of the program (a module beside it) is missing or does not fit it.
+inline constexpr LangText WindowModuleMissing{
+    {"glimmerset: the window cannot start: %1", "glimmerset: окно не может открыться: %1"}};
 
 // Characters the picture cannot show as typed, and characters the parameter file cannot hold.
 inline constexpr LangText GlyphsMissing{{"The font “%1” cannot draw %2; they are drawn with %3",

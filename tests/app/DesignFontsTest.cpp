@@ -64,6 +64,24 @@ TEST(DesignFonts, OnlyFilesPresentAndFamiliesMissingAreAdded)
     EXPECT_TRUE(DesignFontPathsToAdd(dir.path(), {QStringLiteral("Tahoma"), QStringLiteral("MS Sans Serif")}).isEmpty());
 }
 
+TEST(DesignFonts, OnlyTheDesignFamiliesAPictureNamesAreWanted)
+{
+    const QString tahoma = QStringLiteral("Tahoma"), sansSerif = QStringLiteral("MS Sans Serif");
+    const struct {
+        QStringList names;
+        QStringList wanted;
+    } cases[] = {
+        {{}, {}},
+        {{QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")}, {}},
+        {{QStringLiteral("tahoma")}, {tahoma}},
+        {{QStringLiteral("MS SANS SERIF"), QStringLiteral("Arial")}, {sansSerif}},
+        {{sansSerif, tahoma}, {tahoma, sansSerif}},
+        {{QStringLiteral("Tahoma Bold"), QStringLiteral("Sans Serif")}, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DesignFamiliesNamed(c.names), c.wanted) << c.names.join(QLatin1Char(',')).toStdString();
+}
+
 TEST(DesignFonts, MissingFolderOrBrokenFilesAddNothing)
 {
     QTemporaryDir dir;

@@ -1,6 +1,7 @@
 // The window program's command line: what the arguments ask for, when there
 // is no display to open the window on, and the program itself answering
-// --help, --version and wrong command lines without any display.
+// --help, --version and wrong command lines without any display, and the
+// libraries each way of running the program loads.
 
 #include "ProgramRun.h"
 #include "commandline/RenderOptions.h"
@@ -133,6 +134,91 @@ TEST(WindowProgram, WithoutADisplayItSaysSoInOneLine)
         EXPECT_EQ(outcome.err, lt::WindowNoDisplay.in(English) + QChar(u'\n'));
         EXPECT_TRUE(outcome.out.isEmpty());
     }
+}
+
+// The libraries and plugins the program loaded, as the dynamic loader lists
+// them on standard error (LD_DEBUG=files), with the program's outcome.
+struct LoadedFiles {
+    Outcome outcome;
+    QString loaded;
+};
+
+LoadedFiles runListingLoads(const QStringList& arguments)
+{
+    QTemporaryDir dir;
+    QProcess process;
+    prepareWithoutDisplay(process, dir.path(), QStringLiteral("C.UTF-8"));
+    QProcessEnvironment env = process.processEnvironment();
+    env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(GLIMMERSET_EXECUTABLE), arguments);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QString loaded, messages;
+    for (const QString& line : err.split(QChar(u'\n')))
+        (line.contains(QStringLiteral("file=")) ? loaded : messages) += line + QChar(u'\n');
+    return {{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+             QString::fromUtf8(process.readAllStandardOutput()), messages},
+            loaded};
+}
+
+const char* const WindowLibraries[] = {"libQt6Widgets", "libQt6Svg", "libQt6PrintSupport", "libqrencode",
+                                       "libQt6Core5Compat", "glimmerset-window"};
+
+TEST(WindowProgram, AnswersAndPicturesLoadNoWindowLibrary)
+{
+    const struct {
+        QStringList arguments;
+        int exitCode;
+        bool toolkitStarts;
+    } cases[] = {
+        {{"--help"}, 0, false},
+        {{"--version"}, 0, false},
+        {{"--bogus"}, 2, false},
+        {{}, 1, false},  // no display
+        {{"render", "--help"}, 0, false},
+        {{"render", "--version"}, 0, false},
+        {{"render", "absent.glm"}, 1, true},
+    };
+    for (const auto& c : cases) {
+        const std::string what = c.arguments.join(QChar(u' ')).toStdString();
+        const LoadedFiles run = runListingLoads(c.arguments);
+        EXPECT_EQ(run.outcome.exitCode, c.exitCode) << what << run.outcome.err.toStdString();
+        ASSERT_TRUE(run.loaded.contains(QStringLiteral("libQt6Core"))) << "the loader listed nothing: " << what;
+        for (const char* library : WindowLibraries)
+            EXPECT_FALSE(run.loaded.contains(QLatin1String(library))) << what << " loaded " << library;
+        // A platform plugin is what the toolkit's start loads first.
+        EXPECT_EQ(run.loaded.contains(QStringLiteral("platforms/libq")), c.toolkitStarts) << what;
+    }
+}
+
+// The window itself loads its module and keeps running; the test ends it.
+TEST(WindowProgram, TheWindowStartsFromItsModule)
+{
+    QTemporaryDir dir;
+    QProcess process;
+    prepareWithoutDisplay(process, dir.path(), QStringLiteral("C.UTF-8"));
+    QProcessEnvironment env = process.processEnvironment();
+    env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), dir.path());
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(GLIMMERSET_EXECUTABLE), {});
+    ASSERT_TRUE(process.waitForStarted());
+    QString err;
+    // Until the module and the widgets are in, or the program ended.
+    for (int i = 0; i < 600 && !err.contains(QStringLiteral("libQt6Widgets")); ++i) {
+        if (process.waitForFinished(50))
+            break;
+        err += QString::fromUtf8(process.readAllStandardError());
+    }
+    // A module that does not fit would end the program at once, with a message.
+    EXPECT_FALSE(process.waitForFinished(2000)) << err.toStdString();
+    err += QString::fromUtf8(process.readAllStandardError());
+    EXPECT_TRUE(err.contains(QStringLiteral("glimmerset-window.so"))) << err.toStdString();
+    EXPECT_FALSE(err.contains(QStringLiteral("cannot start"))) << err.toStdString();
+    process.kill();
+    process.waitForFinished();
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "localisation/CodePage1251.h"
 
+#include <QTextCodec>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,6 +47,32 @@ TEST(CodePage1251, DecodesWhatItWrites)
 {
     const QString text = QStringLiteral(u"Параметры текста \u201CДА\u201D");
     EXPECT_EQ(fromWindows1251(toWindows1251(text)), text);
+}
+
+// The program's own table against the toolkit's codec, which it replaced:
+// every byte read, every character of the Basic Multilingual Plane written,
+// and a text with every kind of unwritable character.
+TEST(CodePage1251, SameAsTheToolkitsCodec)
+{
+    QTextCodec* codec = QTextCodec::codecForName("windows-1251");
+    ASSERT_NE(codec, nullptr);
+    QByteArray everyByte;
+    for (int b = 0; b < 256; ++b)
+        everyByte.append(char(b));
+    EXPECT_EQ(fromWindows1251(everyByte), codec->toUnicode(everyByte));
+
+    int differing = 0;
+    for (char32_t u = 0; u < 0x10000; ++u) {
+        if (u >= 0xD800 && u < 0xE000)
+            continue;
+        const QString one(QChar(char16_t(u)));
+        if (toWindows1251(one) != codec->fromUnicode(one) && ++differing < 5)
+            ADD_FAILURE() << "U+" << std::hex << unsigned(u);
+    }
+    EXPECT_EQ(differing, 0);
+
+    const QString mixed = QStringLiteral(u"Ab\u0410\u00E9\U0001F600\u2122\u65E5\u0098z");
+    EXPECT_EQ(toWindows1251(mixed), codec->fromUnicode(mixed));
 }
 
 }  // namespace

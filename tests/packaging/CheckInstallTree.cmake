@@ -10,6 +10,7 @@ endif()
 
 set(expected
   bin/glimmerset
+  ${WINDOW_MODULE}
   share/applications/${APP_ID}.desktop
   share/bash-completion/completions/glimmerset
   share/doc/glimmerset/README.md
@@ -50,6 +51,14 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${STAG
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL 0 OR NOT out MATCHES "^glimmerset [0-9]")
   message(FATAL_ERROR "bin/glimmerset render --version: status ${status}\n${out}${err}")
+endif()
+
+# The installed program finds its windows' module: the window starts and
+# keeps running (until the time runs out here) instead of saying it cannot.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${STAGE}/bin/glimmerset
+  TIMEOUT 5 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status MATCHES "timeout" OR err MATCHES "cannot start")
+  message(FATAL_ERROR "bin/glimmerset did not keep its window open: status ${status}\n${out}${err}")
 endif()
 
 # The changelog opens with this version's entry; the copyright file names the licence.

@@ -1,0 +1,10 @@
+// The window module's entry point: the executable calls it once the command
+// line asks for the window.
+#include "app/GlimmersetApp.h"
+#include "app/WindowModule.h"
+
+extern "C" __attribute__((visibility("default"))) int glimmersetWindowMain(int argc, char** argv)
+{
+    static_assert(sizeof(WindowEntryName) == sizeof("glimmersetWindowMain"));
+    return runGlimmerset(argc, argv);
+}

@@ -1,0 +1,72 @@
+#include "app/WindowModule.h"
+
+#include "commandline/MessageLanguage.h"
+#include "commandline/WindowCommandLine.h"
+#include "localisation/CommandLineTexts.h"
+
+#include <QString>
+
+#include <cstdio>
+#include <dlfcn.h>
+#include <unistd.h>
+
+std::vector<std::string> WindowModulePaths(const std::string& programFolder)
+{
+    const std::string folder = programFolder.empty() ? std::string(".") : programFolder;
+    return {folder + "/" GLIMMERSET_MODULE_FROM_PROGRAM "/" GLIMMERSET_WINDOW_MODULE,
+            folder + "/" GLIMMERSET_WINDOW_MODULE};
+}
+
+namespace {
+
+// The folder of the running executable, whatever name it was started by.
+std::string programFolder()
+{
+    char path[4096];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
+    if (length <= 0)
+        return {};
+    const std::string program(path, std::size_t(length));
+    const std::size_t slash = program.rfind('/');
+    return slash == std::string::npos ? std::string() : program.substr(0, slash);
+}
+
+// The module's entry point, or null with why it could not be loaded.
+WindowEntry loadWindowModule(std::string& why)
+{
+    for (const std::string& path : WindowModulePaths(programFolder())) {
+        if (access(path.c_str(), F_OK) != 0)
+            continue;
+        // Every symbol bound now: a module that does not fit the executable
+        // says so here, not in the middle of a session.
+        void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!module) {
+            why = dlerror();
+            return nullptr;
+        }
+        if (auto entry = reinterpret_cast<WindowEntry>(dlsym(module, WindowEntryName)))
+            return entry;
+        why = path + ": " + WindowEntryName + " is missing";
+        return nullptr;
+    }
+    why = WindowModulePaths(programFolder()).front() + ": not found";
+    return nullptr;
+}
+
+}  // namespace
+
+int runWindowProgram(int argc, char** argv)
+{
+    const LanguageIndex messages = messageLanguage();
+    const WindowCommandLine line = readWindowCommandLine(argc, argv, messages);
+    if (const std::optional<int> answered = answerWithoutWindow(line, messages))
+        return *answered;
+    std::string why;
+    const WindowEntry entry = loadWindowModule(why);
+    if (!entry) {
+        const QByteArray text = lt::WindowModuleMissing.in(messages).arg(QString::fromLocal8Bit(why.c_str())).toLocal8Bit();
+        std::fprintf(stderr, "%s\n", text.constData());
+        return WindowRunFailed;
+    }
+    return entry(argc, argv);
+}
