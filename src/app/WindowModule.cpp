@@ -37,9 +37,11 @@ WindowEntry loadWindowModule(std::string& why)
     for (const std::string& path : WindowModulePaths(programFolder())) {
         if (access(path.c_str(), F_OK) != 0)
             continue;
-        // Every symbol bound now: a module that does not fit the executable
-        // says so here, not in the middle of a session.
-        void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        // Functions are bound as they are first called: binding the whole
+        // module at once would delay the first window by the many it never
+        // calls at start. Its data is bound now, so a module built for another
+        // executable still fails here.
+        void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
         if (!module) {
             why = dlerror();
             return nullptr;

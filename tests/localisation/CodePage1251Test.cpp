@@ -65,7 +65,7 @@ TEST(CodePage1251, SameAsTheToolkitsCodec)
     for (char32_t u = 0; u < 0x10000; ++u) {
         if (u >= 0xD800 && u < 0xE000)
             continue;
-        const QString one(QChar(char16_t(u)));
+        const QString one{QChar(char16_t(u))};
         if (toWindows1251(one) != codec->fromUnicode(one) && ++differing < 5)
             ADD_FAILURE() << "U+" << std::hex << unsigned(u);
     }
