@@ -66,7 +66,12 @@ TEST(CodePage1251, SameAsTheToolkitsCodec)
         if (u >= 0xD800 && u < 0xE000)
             continue;
         const QString one{QChar(char16_t(u))};
-        if (toWindows1251(one) != codec->fromUnicode(one) && ++differing < 5)
+        // The codec drops the characters meant to be invisible (U+034F, say)
+        // without a trace; the program writes its one "?" for them too.
+        QByteArray expected = codec->fromUnicode(one);
+        if (expected.size() != 1)
+            expected = "?";
+        if (toWindows1251(one) != expected && ++differing < 5)
             ADD_FAILURE() << "U+" << std::hex << unsigned(u);
     }
     EXPECT_EQ(differing, 0);
