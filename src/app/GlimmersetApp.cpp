@@ -8,6 +8,7 @@
 #include "commandline/MessageLanguage.h"
 #include "commandline/WindowCommandLine.h"
 #include "localisation/CommandLineTexts.h"
+#include "kit/DeferredToolkitIcons.h"
 #include "kit/ProgramIcon.h"
 #include "kit/TooltipLook.h"
 #include "kit/VornCursor.h"
@@ -30,6 +31,8 @@ int runGlimmerset(int argc, char** argv)
     GlimmersetApplication app(argc, argv);
     QApplication::setApplicationName(ProductName);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId()));
+    // Before any widget, so no window reads a toolkit picture it does not show.
+    InstallDeferredToolkitIcons();
     // Drawn beside the font set-up, ready when the splash shows.
     StartDrawingProgramIcon();
     RegisterDesignFonts();
