@@ -8,6 +8,7 @@
 #include "commandline/MessageLanguage.h"
 #include "commandline/WindowCommandLine.h"
 #include "localisation/CommandLineTexts.h"
+#include "kit/AfterFirstPaint.h"
 #include "kit/DeferredToolkitIcons.h"
 #include "kit/ProgramIcon.h"
 #include "kit/TooltipLook.h"
@@ -18,6 +19,8 @@
 #include "viewers/uTexting.h"
 
 #include <QApplication>
+
+#include <memory>
 
 int runGlimmerset(int argc, char** argv)
 {
@@ -47,14 +50,22 @@ int runGlimmerset(int argc, char** argv)
     ShowSplash();
     InstallTooltipLook();
 
-    // The main window comes first and so is the application's main window; the
-    // view window and the text viewer stay hidden until they are needed.
+    // The main window comes first and so is the application's main window;
+    // the view window shows beside it at its first activation.
     TfrmGlm frmGlm;
     TfrmView frmView;
-    TfrmText frmText;
-    frmView.placeAtCreation(frmGlm.frameGeometry().size());
-    frmText.placeAtCreation(frmGlm.frameGeometry().size());
-    frmGlm.setCompanions(&frmView, &frmText);
+    // Both companions are placed by the main window's size before it is shown.
+    const QSize mainWindowSize = frmGlm.frameGeometry().size();
+    frmView.placeAtCreation(mainWindowSize);
+    frmGlm.setCompanions(&frmView, nullptr);
+    // The text viewer stays hidden until a text is opened: it is built once the
+    // main window has been drawn, so the first sight of the program does not wait for it.
+    std::unique_ptr<TfrmText> frmText;
+    AfterFirstPaint(&frmGlm, [&frmGlm, &frmText, mainWindowSize] {
+        frmText = std::make_unique<TfrmText>();
+        frmText->placeAtCreation(mainWindowSize);
+        frmGlm.setTextViewer(frmText.get());
+    });
 
     if (!line.file.isEmpty())
         frmGlm.loadAtFirstActivation(line.file);

@@ -314,9 +314,14 @@ void TfrmGlm::connectHandlers()
 void TfrmGlm::setCompanions(TfrmView* view, TfrmText* text)
 {
     m_view = view;
-    m_text = text;
     if (m_view)
         m_drops->watch(m_view);
+    setTextViewer(text);
+}
+
+void TfrmGlm::setTextViewer(TfrmText* text)
+{
+    m_text = text;
     if (m_text) {
         m_text->PrintDialog = [this] { return runPrintDialog(); };
         m_text->LoadParameters = [this](const QString& path) { LoadParameterFile(path); };

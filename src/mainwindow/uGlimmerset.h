@@ -48,6 +48,8 @@ public:
 
     // The view window and the text viewer, created after this window.
     void setCompanions(TfrmView* view, TfrmText* text);
+    // The text viewer alone, when it is built later than the view window.
+    void setTextViewer(TfrmText* text);
 
     TextImageParams& params() { return m_params; }
     const TextImageParams& params() const { return m_params; }
