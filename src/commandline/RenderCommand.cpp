@@ -3,6 +3,8 @@
 #include "app/DesignFonts.h"
 #include "app/UserFileRead.h"
 #include "commandline/BatchPlan.h"
+#include "commandline/FontConfigFile.h"
+#include "commandline/FontFolder.h"
 #include "commandline/FontConfigWarmUp.h"
 #include "commandline/MemoryBudget.h"
 #include "commandline/Manifest.h"
@@ -90,7 +92,8 @@ void toolkitMessage(QtMsgType type, const QMessageLogContext&, const QString& me
 }
 
 // The batch the command line asks for, rendered: the exit status.
-int renderBatch(const RenderOptions& options)
+// `onlyFamilies`: with --fonts-only, the families the font folder holds.
+int renderBatch(const RenderOptions& options, const std::optional<QStringList>& onlyFamilies)
 {
     const LanguageIndex messages = messageLanguage();
     std::optional<QString> text = options.text;
@@ -124,6 +127,7 @@ int renderBatch(const RenderOptions& options)
         request.strict = options.strict;
         request.dotsPerInch = screenDotsPerInch();
         request.messages = messages;
+        request.onlyFamilies = onlyFamilies;
         // The output is a base name that gets its extension; an existing
         // folder or device under it would give "/tmp.gif" or "/dev/full.gif".
         if (!options.output.isEmpty()) {
@@ -213,16 +217,38 @@ int runRenderCommand(int argc, char** argv)
         endNowUnlessChecked(*answered);
         return *answered;
     }
+    // The font folder is looked at and put in place before the font
+    // configuration is first read (see FontConfigFile.h).
+    PrivateFontConfiguration fontFolder;
+    std::optional<QStringList> onlyFamilies;
+    if (!line.options.fontFolder.isEmpty()) {
+        const LanguageIndex messages = messageLanguage();
+        const FontFolderScan scan = scanFontFolder(line.options.fontFolder, messages);
+        QString why;
+        if (!scan.ok || !fontFolder.install(line.options.fontsOnly ? FontFolderUse::Only : FontFolderUse::Added,
+                                            scan.folder, scan.files, scan.families, why)) {
+            printMessage(QStringLiteral("glimmerset render: ")
+                         + (scan.ok ? lt::FontConfigurationNotWritten.in(messages).arg(why) : scan.error));
+            fontFolder.remove();
+            endNowUnlessChecked(RenderSomeFailed);
+            return RenderSomeFailed;
+        }
+        if (line.options.fontsOnly)
+            onlyFamilies = scan.families;
+    }
     chooseOffscreenWithoutDisplay();
     FontConfigWarmUp fontConfiguration;
     qInstallMessageHandler(toolkitMessage);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Glimmerset"));
     fontConfiguration.wait();
-    // The same fonts as the window program, so "Tahoma" is the same font in both.
-    RegisterDesignFonts();
+    // The same fonts as the window program, so "Tahoma" is the same font in
+    // both; with --fonts-only nothing from outside the folder.
+    if (!line.options.fontsOnly)
+        RegisterDesignFonts();
 
-    const int status = renderBatch(line.options);
+    const int status = renderBatch(line.options, onlyFamilies);
+    fontFolder.remove();
     endNowUnlessChecked(status);
     return status;
 }

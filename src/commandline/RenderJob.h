@@ -26,6 +26,7 @@ struct RenderRequest {
     bool strict = false;
     qreal dotsPerInch = 96.0;
     LanguageIndex messages = English;
+    std::optional<QStringList> onlyFamilies;  // --fonts-only: the families of the font folder
     QString refusal;  // when set, the input is not read and this says why
 };
 
