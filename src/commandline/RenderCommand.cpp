@@ -26,6 +26,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <optional>
 #include <unistd.h>
 
@@ -116,31 +119,40 @@ int renderBatch(const RenderOptions& options, const std::optional<QStringList>& 
         }
     }
 
-    std::vector<RenderRequest> requests;
-    for (const QString& input : inputsOfShard(options.inputs, options.shard)) {
-        RenderRequest request;
-        request.input = input;
-        request.output = options.output;
-        request.format = options.format;
-        request.text = text;
-        request.writeParameterFile = options.writeParameterFile;
-        request.strict = options.strict;
-        request.dotsPerInch = screenDotsPerInch();
-        request.messages = messages;
-        request.onlyFamilies = onlyFamilies;
-        // The output is a base name that gets its extension; an existing
-        // folder or device under it would give "/tmp.gif" or "/dev/full.gif".
-        if (!options.output.isEmpty()) {
-            if (const std::optional<unsigned> mode = nonFileModeAt(options.output))
-                request.refusal = lt::RenderOutputNotAFile.in(messages).arg(
-                    QDir::toNativeSeparators(input), QDir::toNativeSeparators(options.output), fileKindText(*mode).in(messages));
-        }
-        requests.push_back(request);
+    RenderRequest common;
+    common.output = options.output;
+    common.format = options.format;
+    common.text = text;
+    common.writeParameterFile = options.writeParameterFile;
+    common.strict = options.strict;
+    common.dotsPerInch = screenDotsPerInch();
+    common.messages = messages;
+    common.onlyFamilies = onlyFamilies;
+    const QStringList inputs = inputsOfShard(options.inputs, options.shard);
+    // The output is a base name that gets its extension; an existing folder
+    // or device under it would give "/tmp.gif" or "/dev/full.gif". (-o takes
+    // one input.)
+    if (!options.output.isEmpty() && !inputs.isEmpty()) {
+        if (const std::optional<unsigned> mode = nonFileModeAt(options.output))
+            common.refusal = lt::RenderOutputNotAFile.in(messages).arg(QDir::toNativeSeparators(inputs.first()),
+                                                                       QDir::toNativeSeparators(options.output),
+                                                                       fileKindText(*mode).in(messages));
     }
     // Every file the run writes is known before the first is written.
-    requests = planRequests(requests);
+    const std::vector<PlannedInput> planned = planInputs(common, inputs);
+#if defined(__GLIBC__)
+    // What the planning took for every input is free again, but in the main
+    // thread's heap, which the drawing threads do not draw on: handed back to
+    // the system, it does not stay in the run's memory to the end.
+    malloc_trim(0);
+#endif
+    const auto requestAt = [&](std::size_t i) {
+        RenderRequest request = requestFor(common, inputs[planned[i].input]);
+        request.refusal = planned[i].refusal;
+        return request;
+    };
 
-    ProgressLine progress(!options.quiet && requests.size() > 1 && isatty(STDERR_FILENO), messages);
+    ProgressLine progress(!options.quiet && planned.size() > 1 && isatty(STDERR_FILENO), messages);
     RenderBatchCallbacks callbacks;
     bool manifestWhole = true;
     callbacks.report = [&](const RenderResult& result) {
@@ -158,9 +170,9 @@ int renderBatch(const RenderOptions& options, const std::optional<QStringList>& 
     callbacks.progress = [&](int finished, int total) { progress.show(finished, total); };
     // Without word from the system about its memory, --jobs alone decides.
     const qint64 budget = memoryBudget(availableMemory().value_or(std::numeric_limits<qint64>::max()));
-    const int made = runRenderBatch(requests, options.jobs, budget, callbacks);
+    const int made = runRenderBatch(planned.size(), requestAt, options.jobs, budget, callbacks);
     progress.clear();
-    return made == int(requests.size()) && manifestWhole ? RenderAllMade : RenderSomeFailed;
+    return made == int(planned.size()) && manifestWhole ? RenderAllMade : RenderSomeFailed;
 }
 
 // Every file is written and synced and every message out: the process ends
