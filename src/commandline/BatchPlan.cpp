@@ -12,10 +12,12 @@ QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 QStringList writtenNames(const RenderRequest& request)
 {
-    const ExportFileNames names = renderTarget(request).names;
-    QStringList written{names.picture};
+    const RenderTarget target = renderTarget(request);
+    QStringList written{target.names.picture};
     if (request.writeParameterFile)
-        written << names.parameters;
+        written << target.names.parameters;
+    if (!target.scaledPicture.isEmpty())
+        written << target.scaledPicture;
     return written;
 }
 

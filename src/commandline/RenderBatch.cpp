@@ -43,7 +43,7 @@ int runRenderBatch(std::size_t total, const std::function<RenderRequest(std::siz
             // Known once the file is read: what the picture will take, held
             // until its files are written.
             const qint64 bytes =
-                measured.drawing ? renderJobBytes(measured.drawing->picture.size, LargestPictureHeldBytes) : 0;
+                measured.drawing ? renderDrawingBytes(*measured.drawing) : 0;
             memory.take(bytes);
             PreparedRender prepared = drawRender(std::move(measured));
             drawingPlaces.release();

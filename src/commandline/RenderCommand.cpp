@@ -125,6 +125,8 @@ int renderBatch(const RenderOptions& options, const std::optional<QStringList>& 
     common.text = text;
     common.writeParameterFile = options.writeParameterFile;
     common.strict = options.strict;
+    common.transparent = options.transparent;
+    common.scale = options.scale;
     common.dotsPerInch = screenDotsPerInch();
     common.messages = messages;
     common.onlyFamilies = onlyFamilies;

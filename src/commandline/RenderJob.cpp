@@ -1,8 +1,10 @@
 #include "commandline/RenderJob.h"
 
 #include "commandline/FontFolder.h"
+#include "commandline/MemoryBudget.h"
 #include "commandline/OutputNames.h"
 #include "localisation/CommandLineTexts.h"
+#include "localisation/PictureWriteTexts.h"
 #include "picture/GlyphCoverage.h"
 #include "picture/ParameterFileReader.h"
 #include "picture/PictureExport.h"
@@ -19,15 +21,24 @@ namespace {
 QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 QString number(int value) { return QString::number(value); }
 
-QString wroteReport(LanguageIndex m, const QString& input, const ExportFileNames& names, bool withParameterFile)
+QString wroteReport(LanguageIndex m, const QString& input, const ExportFileNames& names, bool withParameterFile,
+                    const QString& scaledPicture)
 {
-    return withParameterFile ? lt::RenderWroteBoth.in(m).arg(input, shown(names.picture), shown(names.parameters))
-                             : lt::RenderWrote.in(m).arg(input, shown(names.picture));
+    // One line each, and one arg() call: a "%" in a name must not take a later value.
+    if (scaledPicture.isEmpty())
+        return withParameterFile ? lt::RenderWroteBoth.in(m).arg(input, shown(names.picture), shown(names.parameters))
+                                 : lt::RenderWrote.in(m).arg(input, shown(names.picture));
+    return withParameterFile
+        ? lt::RenderWroteThree.in(m).arg(input, shown(names.picture), shown(names.parameters), shown(scaledPicture))
+        : lt::RenderWroteBoth.in(m).arg(input, shown(names.picture), shown(scaledPicture));
 }
 
-QStringList writtenFiles(const ExportFileNames& names, bool withParameterFile)
+QStringList writtenFiles(const ExportFileNames& names, bool withParameterFile, const QString& scaledPicture)
 {
-    return withParameterFile ? QStringList{names.picture, names.parameters} : QStringList{names.picture};
+    QStringList written = withParameterFile ? QStringList{names.picture, names.parameters} : QStringList{names.picture};
+    if (!scaledPicture.isEmpty())
+        written << scaledPicture;
+    return written;
 }
 
 }  // namespace
@@ -38,7 +49,27 @@ RenderTarget renderTarget(const RenderRequest& request)
     target.format = request.format.value_or(formatOfParameterFileName(request.input).value_or(InitialImageFormat));
     target.base = request.output.isEmpty() ? baseNameForParameterFile(request.input, target.format) : request.output;
     target.names = exportFileNames(target.base, target.format);
+    target.scale = request.scale;
+    if (request.scale > 1)
+        target.scaledPicture = scaledPictureName(target.names.picture, request.scale);
     return target;
+}
+
+QSize largestDrawnSize(const RenderDrawing& drawing)
+{
+    return scaledPictureSize(drawing.picture.size, drawing.target.scale);
+}
+
+qint64 renderDrawingBytes(const RenderDrawing& drawing)
+{
+    const auto pictureBytes = [](QSize size) { return qint64(size.width()) * size.height() * 4; };
+    const QSize largest = largestDrawnSize(drawing);
+    qint64 bytes = renderJobBytes(largest, LargestPictureHeldBytes);
+    if (drawing.picture.look.transparent && formatKeepsTransparency(drawing.target.format))
+        bytes += pictureBytes(largest);
+    if (drawing.target.scale > 1)
+        bytes += pictureBytes(drawing.picture.size);
+    return bytes;
 }
 
 MeasuredRender measureRender(const RenderRequest& request)
@@ -66,6 +97,8 @@ MeasuredRender measureRender(const RenderRequest& request)
     ParameterRecord record = reading.record;
     if (request.text)
         record.params.Text = *request.text;
+    if (request.transparent)
+        record.params.Transparent = *request.transparent;
     const RecordPicture picture = recordPicture(record, request.dotsPerInch, request.text.has_value());
     if (request.onlyFamilies && !familyHeld(record.params.FontName, *request.onlyFamilies)) {
         result.problems << lt::RenderFontNotInFolder.in(m).arg(input, lt::Quoted.in(m).arg(record.params.FontName),
@@ -97,6 +130,11 @@ MeasuredRender measureRender(const RenderRequest& request)
         return measured;
     }
     measured.drawing = RenderDrawing{record.params, reading.language, picture, renderTarget(request), request.writeParameterFile};
+    if (transparencyDropped(record.params, measured.drawing->target.format)) {
+        const ImageFormatInfo& info = imageFormatInfo(measured.drawing->target.format);
+        result.problems << lt::RenderWarning.in(m).arg(
+            input, lt::TransparencyNotKept.in(m).arg(QString::fromLatin1(info.name.data(), qsizetype(info.name.size()))));
+    }
     return measured;
 }
 
@@ -112,21 +150,39 @@ PreparedRender drawRender(MeasuredRender measured)
     const RecordPicture& picture = drawing.picture;
     const RenderTarget& target = drawing.target;
     try {
-        const QImage image = renderLabel(picture.look, picture.block, picture.size);
+        // The scaled picture is the larger one: refused first, before anything is drawn.
+        const QSize largest = largestDrawnSize(drawing);
+        if (!pictureSizeAllowed(largest)) {
+            result.drawnSize = picture.size;
+            result.problems << lt::RenderTooLarge.in(m).arg(input, number(largest.width()), number(largest.height()));
+            return prepared;
+        }
+        const QImage image = pictureForFormat(picture.look, picture.block, picture.size, target.format);
         result.drawnSize = picture.size;
         if (image.isNull()) {
             result.problems << lt::RenderTooLarge.in(m).arg(input, number(picture.size.width()), number(picture.size.height()));
             return prepared;
         }
-        if (image.sizeInBytes() <= LargestPictureHeldBytes) {
+        std::vector<ScaledPicture> larger;
+        if (target.scale > 1) {
+            larger.push_back({target.scale, pictureForFormat(picture.look, picture.block, picture.size, target.format, target.scale)});
+            if (larger.back().image.isNull()) {
+                result.problems << lt::RenderTooLarge.in(m).arg(input, number(largest.width()), number(largest.height()));
+                return prepared;
+            }
+        }
+        qsizetype bytes = image.sizeInBytes();
+        for (const ScaledPicture& scaled : larger)
+            bytes += scaled.image.sizeInBytes();
+        if (bytes <= LargestPictureHeldBytes) {
             prepared.files = encodeExport(image, drawing.params, target.base, target.format, drawing.language,
-                                          drawing.writeParameterFile);
+                                          drawing.writeParameterFile, larger);
         } else {
             const ExportFileNames names = drawing.writeParameterFile
-                ? exportRenderedPicture(image, drawing.params, target.base, target.format, drawing.language)
-                : exportPictureOnly(image, target.base, target.format);
-            result.report = wroteReport(m, input, names, drawing.writeParameterFile);
-            result.written = writtenFiles(names, drawing.writeParameterFile);
+                ? exportRenderedPicture(image, drawing.params, target.base, target.format, drawing.language, larger)
+                : exportPictureOnly(image, target.base, target.format, larger, drawing.params.BackgroundColor);
+            result.report = wroteReport(m, input, names, drawing.writeParameterFile, target.scaledPicture);
+            result.written = writtenFiles(names, drawing.writeParameterFile, target.scaledPicture);
             result.made = true;
         }
     } catch (const std::exception& error) {
@@ -146,8 +202,9 @@ RenderResult writePreparedRender(PreparedRender prepared)
     const EncodedExport& files = *prepared.files;
     try {
         writeEncodedExport(files);
-        result.report = wroteReport(m, prepared.input, files.names, files.withParameterFile);
-        result.written = writtenFiles(files.names, files.withParameterFile);
+        const QString scaled = files.larger.empty() ? QString() : files.larger.front().name;
+        result.report = wroteReport(m, prepared.input, files.names, files.withParameterFile, scaled);
+        result.written = writtenFiles(files.names, files.withParameterFile, scaled);
         result.made = true;
     } catch (const std::exception& error) {
         result.problems << lt::RenderFailed.in(m).arg(prepared.input, errorMessageIn(error, m));

@@ -24,6 +24,8 @@ struct RenderRequest {
     std::optional<QString> text;         // replaces the picture's text
     bool writeParameterFile = true;
     bool strict = false;
+    std::optional<bool> transparent;     // none: as the file says
+    int scale = 1;                       // above 1: also the picture that many times larger
     qreal dotsPerInch = 96.0;
     LanguageIndex messages = English;
     std::optional<QStringList> onlyFamilies;  // --fonts-only: the families of the font folder
@@ -36,6 +38,8 @@ struct RenderTarget {
     ImageFormat format = InitialImageFormat;
     QString base;
     ExportFileNames names;
+    int scale = 1;
+    QString scaledPicture;  // NAME@Nx.EXT when the scale is above 1
 };
 RenderTarget renderTarget(const RenderRequest& request);
 
@@ -66,6 +70,14 @@ struct RenderDrawing {
     RenderTarget target;
     bool writeParameterFile = true;
 };
+
+// The largest picture a drawing holds at once: the scaled one, if any.
+QSize largestDrawnSize(const RenderDrawing& drawing);
+
+// The bytes a drawing takes at most (see renderJobBytes): its largest
+// picture, the coverage drawn beside it for a transparent one, and the
+// design's picture held while a larger one is drawn.
+qint64 renderDrawingBytes(const RenderDrawing& drawing);
 
 // A parameter file read and laid out, nothing drawn yet: the size of the
 // picture is known. Without a drawing it was refused, and the result says why.

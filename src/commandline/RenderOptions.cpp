@@ -69,6 +69,18 @@ RenderCommandLine parseRenderCommandLine(const QStringList& arguments, int cores
                                                      "its picture finishes: the input, its status, each file written with "
                                                      "its size and SHA-256, the drawn size and the messages."),
                                       QStringLiteral("FILE"));
+    const QCommandLineOption transparent(QStringLiteral("transparent"),
+                                         QStringLiteral("Write the picture with a transparent background (PNG, GIF, "
+                                                        "WebP), whatever the file says."));
+    const QCommandLineOption opaque(QStringLiteral("opaque"),
+                                    QStringLiteral("Write the picture on its background colour, whatever the file says."));
+    const QCommandLineOption scale(QStringLiteral("scale"),
+                                   QStringLiteral("Also write the picture N times larger (2 to %1) for screens of high "
+                                                  "density, as NAME@Nx.EXT beside NAME.EXT (default: 1, none).")
+                                       .arg(MaxPictureScale),
+                                   QStringLiteral("N"));
+    parser.addOptions({output, format, text, textFile, noParameterFile, quiet, jobs, strict, shard, manifest});
+    parser.addOptions({transparent, opaque, scale});
     const QCommandLineOption fonts(QStringLiteral("fonts"),
                                    QStringLiteral("Use the font files in DIR (.ttf, .otf, .ttc, Type 1) besides the installed "
                                                   "fonts; a family DIR holds is drawn from DIR only."),
@@ -79,7 +91,6 @@ RenderCommandLine parseRenderCommandLine(const QStringList& arguments, int cores
                                                       "same pictures on any machine. A font DIR does not hold is a "
                                                       "warning, under --strict an error."),
                                        QStringLiteral("DIR"));
-    parser.addOptions({output, format, text, textFile, noParameterFile, quiet, jobs, strict, shard, manifest});
     parser.addOptions({fonts, fontsOnly});
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
@@ -147,6 +158,16 @@ RenderCommandLine parseRenderCommandLine(const QStringList& arguments, int cores
     o.manifest = parser.value(manifest);
     if (parser.isSet(manifest) && o.manifest.isEmpty())
         return usageError(QStringLiteral("--manifest needs a file name, or \"-\" for standard output."));
+    if (parser.isSet(transparent) && parser.isSet(opaque))
+        return usageError(QStringLiteral("Give --transparent or --opaque, not both."));
+    if (parser.isSet(transparent) || parser.isSet(opaque))
+        o.transparent = parser.isSet(transparent);
+    if (parser.isSet(scale)) {
+        bool number = false;
+        o.scale = parser.value(scale).toInt(&number);
+        if (!number || o.scale < 1 || o.scale > MaxPictureScale)
+            return usageError(QStringLiteral("--scale needs a number from 1 to %1.").arg(MaxPictureScale));
+    }
     if (parser.values(fonts).size() + parser.values(fontsOnly).size() > 1)
         return usageError(QStringLiteral("Give one font folder, with --fonts or --fonts-only."));
     o.fontsOnly = parser.isSet(fontsOnly);

@@ -43,6 +43,8 @@ inline constexpr LangText Or{{" or ", " или "}};
 inline constexpr LangText TextFileNotUtf8{{"the text is not in UTF-8", "текст не в кодировке UTF-8"}};
 inline constexpr LangText RenderWrote{{"%1: wrote %2", "%1: записан %2"}};
 inline constexpr LangText RenderWroteBoth{{"%1: wrote %2 and %3", "%1: записаны %2 и %3"}};
+// The picture, its parameter file and the picture for screens of high density.
+inline constexpr LangText RenderWroteThree{{"%1: wrote %2, %3 and %4", "%1: записаны %2, %3 и %4"}};
 // Also the view window's warning mark after a load, with the file's name.
 inline constexpr LangText RenderSizeDiffers{
     {"%1: the picture is %2 x %3 pixels, the file says %4 x %5 (font used: %6)",

@@ -8,6 +8,9 @@
 namespace lt {
 
 inline constexpr LangText NoTextToSave{{"There is no text to save.", "Нет текста для сохранения."}};
+// A transparent picture saved as BMP or JPEG (%1 the format's short name).
+inline constexpr LangText TransparencyNotKept{{"A %1 file cannot be transparent: the picture is drawn on its background colour.",
+                                               "Файл %1 не может быть прозрачным: изображение нарисовано на цвете фона."}};
 inline constexpr LangText NameIsAFolder{{"\"%1\" names a folder, not a file.", "\"%1\" — имя папки, а не файла."}};
 inline constexpr LangText CannotWriteName{{"Cannot write \"%1\": %2", "Не удаётся записать \"%1\": %2"}};
 inline constexpr LangText PictureTooLargeToSave{{"The picture of %1 x %2 pixels is too large to be saved.",

@@ -96,6 +96,15 @@ inline constexpr MenuTexts mnInitial{{{"Initial", "Начальный"}},
                                      {{"set the initial values", "установить начальные значения"}}};
 inline constexpr MenuTexts mnFonts{{{"«Windows» fonts", "Шрифты «Windows»"}},
                                    {{"view the list of fonts «Windows»", "посмотреть список шрифтов «Windows»"}}};
+// The two checkable Options items; the first caption is also the label of
+// the parameter file's row that marks a transparent picture.
+inline constexpr MenuTexts mnTransparent{{{"Transparent background", "Прозрачный фон"}},
+                                         {{"save the picture with a clear background, to lay it over any page or slide",
+                                           "сохранять изображение с прозрачным фоном, чтобы класть его на любую страницу или слайд"}}};
+inline constexpr MenuTexts mnHighDensity{{{"Also save for high-density screens (@2x)",
+                                           "Также сохранять для экранов высокой плотности (@2x)"}},
+                                         {{"Save writes the picture twice as large too, as NAME@2x beside NAME",
+                                           "команда «Сохранить» пишет и изображение вдвое крупнее, как ИМЯ@2x рядом с ИМЯ"}}};
 inline constexpr MenuTexts mnTools{{{"Tools", "Инструменты"}}, {{"tools function", "функции инструментарий"}}};
 // The Russian tooltip separates its three words by no-break spaces.
 inline constexpr MenuTexts mnLanguage{{{"Language", "Язык (Language)"}},
@@ -231,6 +240,8 @@ inline constexpr LangText PreviewPrompt{{" Please input text\r for processing", 
 inline constexpr LangText WholeImageIndication{{" indication of the whole image: ", " индикация всего изображения: "}};
 // Size read-out; Width and Height are also parameter-file labels.
 inline constexpr LangText PictureHeading{{"Picture", "Изображение"}};
+// After the size read-out while the picture's background is transparent.
+inline constexpr LangText TransparentStatus{{"transparent background", "прозрачный фон"}};
 inline constexpr LangText WidthCaption{{"Width", "Ширина"}};
 inline constexpr LangText HeightCaption{{"Height", "Высота"}};
 
@@ -263,6 +274,8 @@ inline constexpr LangText ParamColor{{"Color", "Цвет"}};
 inline constexpr LangText ParamRgbFormat{{"RGB format", "Формат RGB"}};
 inline constexpr LangText ParamDecimal{{"Decimal", "Десятичный"}};
 inline constexpr LangText ParamBackgroundColor{{"Background color", "Цвет фона"}};
+// The row after the background colour that only a transparent picture has.
+inline constexpr const LangText& ParamTransparentBackground = mnTransparent.caption;
 inline constexpr LangText ParamFont{{"Font", "Шрифт"}};
 inline constexpr LangText ParamName{{"Name", "Имя"}};
 inline constexpr LangText ParamCharset{{"Charset", "Кодировка"}};

@@ -86,6 +86,7 @@ void TfrmGlm::applyLoadedParameters(const ParametersToLoad& loaded)
         SetColorEditor(ColorEditorKind::Shadow, p.ShadowColor);
         colorEditor(ColorEditorKind::Shadow)->setEditorVisible(withShadow);
         m_params = p;
+        mnTransparent->setChecked(p.Transparent);
 
         if (m_view) {
             // Sized with the position of the saving window's last re-sizing,

@@ -91,6 +91,13 @@ void TfrmGlm::buildMenu()
     mnInitial->setIcon(MenuIcon(12));
     mnFonts = menuItem(this, "mnFonts", 11);
     mnOptions->addActions({mnInitial, mnFonts});
+    mnOptions->addSeparator();
+    // Check items: the menu's look draws their check mark in the gutter.
+    mnTransparent = menuItem(this, "mnTransparent", -1);
+    mnTransparent->setCheckable(true);
+    mnHighDensity = menuItem(this, "mnHighDensity", -1);
+    mnHighDensity->setCheckable(true);
+    mnOptions->addActions({mnTransparent, mnHighDensity});
 
     // Everything after the bar's separator sits at its right end.
     mnMain->addSeparator();
@@ -167,6 +174,8 @@ void TfrmGlm::buildMenu()
     connect(mnLoad, &QAction::triggered, this, &TfrmGlm::mnLoadClick);
     connect(mnExit, &QAction::triggered, this, &TfrmGlm::ExitClick);
     connect(mnFonts, &QAction::triggered, this, &TfrmGlm::mnFontsClick);
+    connect(mnTransparent, &QAction::triggered, this, &TfrmGlm::mnTransparentClick);
+    connect(mnHighDensity, &QAction::triggered, this, &TfrmGlm::mnHighDensityClick);
     connect(mnEnglish, &QAction::triggered, this, [this] { LanguageClick(mnEnglish); });
     connect(mnRussian, &QAction::triggered, this, [this] { LanguageClick(mnRussian); });
     connect(mnParams, &QAction::triggered, this, &TfrmGlm::mnParamsClick);

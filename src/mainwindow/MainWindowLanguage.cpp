@@ -89,6 +89,8 @@ void TfrmGlm::ApplyMainWindowLanguage()
     setMenuTexts(mnOptions->menuAction(), lt::mnOptions);
     setMenuTexts(mnInitial, lt::mnInitial);
     setMenuTexts(mnFonts, lt::mnFonts);
+    setMenuTexts(mnTransparent, lt::mnTransparent);
+    setMenuTexts(mnHighDensity, lt::mnHighDensity);
     setMenuTexts(mnTools->menuAction(), lt::mnTools);
     setMenuTexts(mnLanguage->menuAction(), lt::mnLanguage);
     // Each language item: the language heading, a colon and the item's caption.

@@ -11,6 +11,8 @@
 #include "localisation/LanguageState.h"
 #include "localisation/VornLanguageEx.h"
 #include "mainwindow/EditCommands.h"
+#include "picture/SaveCommand.h"
+#include "picture/uViewing.h"
 #include "viewers/uTexting.h"
 
 #include <QAction>
@@ -78,3 +80,18 @@ void TfrmGlm::MemoMouseUp(const QPoint& globalPosition)
         }
     }
 }
+
+void TfrmGlm::mnTransparentClick(bool checked)
+{
+    if (ignoresEvents())
+        return;
+    if (inPlaceholder())
+        mnInitialClick();
+    m_params.Transparent = checked;
+    if (m_view)
+        m_view->setTransparent(checked);
+    // The picture Save would write has changed.
+    mnSave->setEnabled(!m_params.Text.isEmpty());
+}
+
+void TfrmGlm::mnHighDensityClick(bool checked) { m_save->setHighDensity(checked); }

@@ -98,6 +98,8 @@ public:
     QMenu* mnOptions = nullptr;
     QAction* mnInitial = nullptr;
     QAction* mnFonts = nullptr;
+    QAction* mnTransparent = nullptr;
+    QAction* mnHighDensity = nullptr;
     QMenu* mnTools = nullptr;
     QMenu* mnLanguage = nullptr;
     QAction* mnEnglish = nullptr;
@@ -134,6 +136,10 @@ public:
     void MemoChange();
     void cmbFontNameChange();
     void mnFontsClick();
+    // The two checkable Options items: a clear background for the picture,
+    // and a second picture twice as large written by every Save.
+    void mnTransparentClick(bool checked);
+    void mnHighDensityClick(bool checked);
     void EditChange();
     void btnSizeTopClick();
     void btnSizeBottomClick();

@@ -32,6 +32,7 @@ LabelLook lookFromParams(const TextImageParams& params, qreal dotsPerInch)
     look.shadowPos = params.ShadowPos;
     look.shadowColor = params.ShadowColor;
     look.background = params.BackgroundColor;
+    look.transparent = params.Transparent;
     return look;
 }
 

@@ -16,6 +16,9 @@ struct LabelLook {
     ShadowPosition shadowPos = ShadowPosition::RightBottom;
     Color shadowColor = 0x808000;
     Color background = 0xFFFFFF;
+    // The picture keeps the background clear: only the text and its shadow
+    // are seen. The preview still draws it over the background colour.
+    bool transparent = false;
 };
 
 // Character height in pixels for a size in points on a screen of this many

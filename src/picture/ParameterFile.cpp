@@ -38,6 +38,10 @@ QStringList parameterFileLines(const TextImageParams& params, QSize pictureSize,
             if (params.ShadowSize <= 0)
                 continue;
             break;
+        case RowPresence::WhenTransparent:
+            if (!params.Transparent)
+                continue;
+            break;
         case RowPresence::Always:
             break;
         }
@@ -56,15 +60,29 @@ QByteArray parameterFileBytes(const QStringList& lines)
     return bytes;
 }
 
-QString replaceExtension(const QString& name, const QString& ending)
+namespace {
+
+// Where the name's extension starts, or its length when it has none.
+qsizetype extensionStart(const QString& name)
 {
     qsizetype separator = -1;
     for (QChar c : {QChar(u'\\'), QChar(u':'), QChar(u'/')})
         separator = std::max(separator, name.lastIndexOf(c));
     const qsizetype dot = name.lastIndexOf(QChar(u'.'));
-    if (dot > separator)
-        return name.left(dot) + ending;
-    return name + ending;
+    return dot > separator ? dot : name.size();
+}
+
+}  // namespace
+
+QString replaceExtension(const QString& name, const QString& ending)
+{
+    return name.left(extensionStart(name)) + ending;
+}
+
+QString scaledPictureName(const QString& pictureName, int scale)
+{
+    const qsizetype start = extensionStart(pictureName);
+    return pictureName.left(start) + QStringLiteral("@%1x").arg(scale) + pictureName.mid(start);
 }
 
 ExportFileNames exportFileNames(const QString& baseName, ImageFormat format)

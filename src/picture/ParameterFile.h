@@ -28,3 +28,8 @@ ExportFileNames exportFileNames(const QString& baseName, ImageFormat format);
 
 // The name with its extension replaced by (or, without one, followed by) the ending.
 QString replaceExtension(const QString& name, const QString& ending);
+
+// The name of the picture drawn `scale` times larger for screens of high
+// density: "@2x" (and so on) before the picture name's extension, as web
+// pages and toolkits look for it ("Hello.png" gives "Hello@2x.png").
+QString scaledPictureName(const QString& pictureName, int scale);

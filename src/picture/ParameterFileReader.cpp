@@ -144,6 +144,8 @@ private:
         if (row.presence == RowPresence::WithShadow && record.params.ShadowSize == 0)
             return true;
         const QString prefix = rowPrefix(row, m_language);
+        if (row.presence == RowPresence::WhenTransparent && !nextLineStartsWith(prefix))
+            return true;  // a file without the row (every file of an opaque picture)
         if (row.presence == RowPresence::FurtherTextLines) {
             while (m_line < int(m_lines.size())) {
                 const std::optional<QString> line = lineText(m_line);
@@ -174,6 +176,14 @@ private:
         if (const auto wrong = readRowValue(row, value, record, m_language, m_messages))
             return fail(number, *wrong);
         return checkColorGroup(row, value, number);
+    }
+
+    bool nextLineStartsWith(const QString& prefix) const
+    {
+        if (m_line >= int(m_lines.size()))
+            return false;
+        const std::optional<QString> line = lineText(m_line);
+        return line && line->startsWith(prefix);
     }
 
     bool addTextLine(const QString& line)

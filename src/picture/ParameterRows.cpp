@@ -47,6 +47,7 @@ const std::array<ParameterRow, ParameterRowCount> ParameterRows{{
     row(P::Always, 0, lt::ParamBackgroundColor, 1, 2, V::ColorName, BackgroundColorRow),
     row(P::Always, 2, lt::ParamRgbFormat, 1, 1, V::ColorRgb, BackgroundColorRow),
     row(P::Always, 2, lt::ParamDecimal, 1, 1, V::ColorDecimal, BackgroundColorRow),
+    row(P::WhenTransparent, 0, lt::ParamTransparentBackground, 1, 2, V::Transparent),
 }};
 
 namespace {
@@ -182,6 +183,7 @@ QString rowValueText(const ParameterRow& row, const ParameterRecord& record, Lan
     case V::ColorName: return fileColorName(rowColor(record, row.argument), language);
     case V::ColorRgb: return ColorRgbText(rowColor(record, row.argument), language);
     case V::ColorDecimal: return IntegerText(qint32(rowColor(record, row.argument)));
+    case V::Transparent: return BooleanText(p.Transparent ? 1 : 0, language);
     }
     return QString();
 }
@@ -248,6 +250,8 @@ std::optional<QString> readRowValue(const ParameterRow& row, const QString& text
         return std::nullopt;
     case V::ColorDecimal:
         return integer(0, MaxColorValue, [&](qint64 v) { rowColor(record, row.argument) = Color(v); });
+    case V::Transparent:
+        return word(2, [&](int i) { return BooleanText(i, language); }, [&](int i) { p.Transparent = i != 0; });
     }
     return std::nullopt;
 }

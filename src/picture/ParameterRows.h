@@ -18,6 +18,7 @@ enum class RowPresence : quint8 {
     FirstTextLine,     // exactly once, for the first line of the text
     FurtherTextLines,  // once for each further line of the text
     WithShadow,        // only when the shadow size is above 0
+    WhenTransparent,   // only for a transparent picture; a file without it is opaque
 };
 
 // What a row's value holds.
@@ -36,6 +37,7 @@ enum class RowValue : quint8 {
     ColorName,     // `argument` is the colour (RowColor)
     ColorRgb,
     ColorDecimal,
+    Transparent,   // the yes-or-no word; only "yes" is written
 };
 
 enum RowColor : int { FontColorRow = 0, ShadowColorRow = 1, BackgroundColorRow = 2 };
@@ -51,7 +53,7 @@ struct ParameterRow {
     int argument = 0;
 };
 
-inline constexpr std::size_t ParameterRowCount = 25;
+inline constexpr std::size_t ParameterRowCount = 26;
 extern const std::array<ParameterRow, ParameterRowCount> ParameterRows;
 
 // Everything a parameter file records: the parameters and the picture's size.

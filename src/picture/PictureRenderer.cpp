@@ -1,10 +1,12 @@
 #include "picture/PictureRenderer.h"
 
 #include "picture/ColorConversion.h"
+#include "picture/encoders/PixelAlpha.h"
 
 #include <QColor>
 #include <QPainter>
 #include <algorithm>
+#include <limits>
 
 QSize labelSizeFor(QSize textExtent, int shadowSize, ShadowPosition shadowPos)
 {
@@ -46,15 +48,54 @@ bool pictureSizeAllowed(QSize size)
     return qint64(size.width()) * size.height() <= MaxPicturePixels;
 }
 
-QImage renderLabel(const LabelLook& look, const TextBlock& block, QSize size)
+QImage renderLabel(const LabelLook& look, const TextBlock& block, QSize size) { return renderPicture(look, block, size, 1, false); }
+
+LabelLook coverageLook(const LabelLook& look)
 {
-    if (!pictureSizeAllowed(size))
+    LabelLook ink = look;
+    ink.fontColor = ink.shadowColor = 0xFFFFFF;
+    ink.background = 0x000000;
+    return ink;
+}
+
+QSize scaledPictureSize(QSize size, int scale)
+{
+    const qint64 width = qint64(size.width()) * scale;
+    const qint64 height = qint64(size.height()) * scale;
+    if (width > std::numeric_limits<int>::max() || height > std::numeric_limits<int>::max())
         return {};
-    QImage image(size, QImage::Format_RGB32);
+    return QSize(int(width), int(height));
+}
+
+namespace {
+
+// The label drawn opaque at `scale` times its size: the painter scales the
+// design, so the layout is the design's and only the glyphs gain detail.
+QImage drawScaled(const LabelLook& look, const TextBlock& block, QSize size, int scale)
+{
+    QImage image(scaledPictureSize(size, scale), QImage::Format_RGB32);
     if (image.isNull())
         return {};
     QPainter painter(&image);
+    if (scale != 1)
+        painter.scale(scale, scale);
     drawLabel(painter, look, block, size);
     painter.end();
     return image;
+}
+
+}  // namespace
+
+QImage renderPicture(const LabelLook& look, const TextBlock& block, QSize size, int scale, bool keepTransparency)
+{
+    if (scale < 1 || scale > MaxPictureScale || !pictureSizeAllowed(scaledPictureSize(size, scale)))
+        return {};
+    QImage opaque = drawScaled(look, block, size, scale);
+    if (opaque.isNull() || !look.transparent || !keepTransparency)
+        return opaque;
+    const QImage coverage = drawScaled(coverageLook(look), block, size, scale);
+    if (coverage.isNull())
+        return {};
+    makeTransparent(opaque, coverage, qRgb(redOf(look.background), greenOf(look.background), blueOf(look.background)));
+    return opaque;
 }

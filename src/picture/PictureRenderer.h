@@ -30,3 +30,17 @@ bool pictureSizeAllowed(QSize size);
 // The label drawn into an opaque 32-bit image of exactly its size. Returns a
 // null image when the size is empty or too large to allocate.
 QImage renderLabel(const LabelLook& look, const TextBlock& block, QSize size);
+
+// The look whose drawing is the coverage of the text and shadow: both in
+// white on black, so a pixel's brightness is how much of it they cover.
+LabelLook coverageLook(const LabelLook& look);
+
+// The size of the picture drawn `scale` times larger; empty when it overflows.
+QSize scaledPictureSize(QSize size, int scale);
+
+// The picture as it is written: the label of design size `size` drawn `scale`
+// times larger, opaque (Format_RGB32) or, for a transparent look that the
+// format can keep, with its background clear (Format_ARGB32, not
+// premultiplied; see transparentPicture). Returns a null image when the
+// scaled size is empty or too large to allocate.
+QImage renderPicture(const LabelLook& look, const TextBlock& block, QSize size, int scale = 1, bool keepTransparency = true);

@@ -1,5 +1,9 @@
 #include "picture/PreviewLabel.h"
 
+#include "picture/encoders/PixelAlpha.h"
+
+#include <QPainter>
+
 PreviewLabel::PreviewLabel()
 {
     relayout();
@@ -38,6 +42,20 @@ void PreviewLabel::setShadowSize(int size)
 void PreviewLabel::setShadowPos(ShadowPosition pos) { m_look.shadowPos = pos; }
 void PreviewLabel::setShadowColor(Color color) { m_look.shadowColor = color; }
 void PreviewLabel::setBackground(Color color) { m_look.background = color; }
+void PreviewLabel::setTransparent(bool transparent) { m_look.transparent = transparent; }
+
+QImage PreviewLabel::transparentPart(QRect region) const
+{
+    const auto drawPart = [&](const LabelLook& look) {
+        QImage part(region.size(), QImage::Format_RGB32);
+        QPainter painter(&part);
+        painter.translate(-region.topLeft());
+        drawLabel(painter, look, m_block, m_size);
+        return part;
+    };
+    return transparentPicture(drawPart(m_look), drawPart(coverageLook(m_look)),
+                              qRgb(redOf(m_look.background), greenOf(m_look.background), blueOf(m_look.background)));
+}
 
 void PreviewLabel::setLook(const LabelLook& look)
 {

@@ -25,11 +25,17 @@ public:
     void setShadowPos(ShadowPosition pos);
     void setShadowColor(Color color);
     void setBackground(Color color);
+    // Only repaints: a transparent picture has the size of an opaque one.
+    void setTransparent(bool transparent);
 
     // Takes every property of the look and re-sizes once.
     void setLook(const LabelLook& look);
 
+    // Draws the label on its background colour, as an opaque picture is saved.
     void paint(QPainter& painter) const { drawLabel(painter, m_look, m_block, m_size); }
+    // The part `region` (label coordinates) of the picture with its background
+    // clear, as a transparent picture is saved (Format_ARGB32).
+    QImage transparentPart(QRect region) const;
     QImage toImage() const { return renderLabel(m_look, m_block, m_size); }
 
 private:

@@ -1,6 +1,9 @@
 #include "picture/SaveCommand.h"
 
 #include "kit/VornFormProgress.h"
+#include "kit/VornMessages.h"
+#include "localisation/PictureWriteTexts.h"
+#include "picture/PictureExport.h"
 #include "localisation/VornLanguageEx.h"
 #include "localisation/VornUnitEx.h"
 #include "picture/SavePictureDialog.h"
@@ -35,6 +38,7 @@ SaveSteps saveStepsOver(QWidget* mainWindow)
     steps.showProgress = [mainWindow]() -> std::unique_ptr<SaveProgress> {
         return std::make_unique<SaveProgressWindow>(mainWindow);
     };
+    steps.tell = [mainWindow](const QString& line) { ShowMessageBoxOver(mainWindow, line, MessageInformation, false); };
     return steps;
 }
 
@@ -54,7 +58,14 @@ bool SaveCommand::run(TfrmView& view, const TextImageParams& params)
         }
     }
 
-    const std::unique_ptr<SaveProgress> progress = m_steps.showProgress();
-    m_lastParameterFile = view.exportPicture(params, baseName, m_format).parameters;
+    {
+        const std::unique_ptr<SaveProgress> progress = m_steps.showProgress();
+        const std::vector<int> alsoScales = m_highDensity ? std::vector<int>{2} : std::vector<int>{};
+        m_lastParameterFile = view.exportPicture(params, baseName, m_format, alsoScales).parameters;
+    }
+    if (transparencyDropped(params, m_format) && m_steps.tell) {
+        const ImageFormatInfo& info = imageFormatInfo(m_format);
+        m_steps.tell(lt::TransparencyNotKept().arg(QString::fromLatin1(info.name.data(), qsizetype(info.name.size()))));
+    }
     return true;
 }

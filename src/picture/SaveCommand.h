@@ -27,6 +27,9 @@ struct SaveSteps {
     std::function<FileExistsResult(const QString& existing)> askExisting;
     // Shows the progress window (and disables the main window) until the result is destroyed.
     std::function<std::unique_ptr<SaveProgress>()> showProgress;
+    // Tells the user one line about the finished save (a transparent picture
+    // written in a format without transparency); none: nothing is told.
+    std::function<void(const QString& line)> tell;
 };
 
 // The word of copy names: "Hello (Copy 1).gif".
@@ -45,6 +48,9 @@ public:
     ImageFormat format() const { return m_format; }
     // A loaded parameter file names its picture's type: the next dialog opens on it.
     void setFormat(ImageFormat format) { m_format = format; }
+    // Whether Save also writes the picture twice as large (NAME@2x.EXT).
+    bool highDensity() const { return m_highDensity; }
+    void setHighDensity(bool on) { m_highDensity = on; }
     // The parameter file the last completed save wrote; empty before one.
     const QString& lastParameterFile() const { return m_lastParameterFile; }
 
@@ -56,5 +62,6 @@ public:
 private:
     SaveSteps m_steps;
     ImageFormat m_format = InitialImageFormat;
+    bool m_highDensity = false;
     QString m_lastParameterFile;
 };

@@ -1,6 +1,7 @@
 #include "picture/TextBlock.h"
 
 #include "picture/LinePieces.h"
+#include "picture/TextImageParams.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -144,8 +145,9 @@ TextBlock::TextBlock(const QString& text, const QFont& font, const TextBlock* pr
     const QFontMetrics metrics(font);
     m_lineHeight = metrics.height();
 
-    // Half the size is enough margin for a painter that scales the picture up.
-    const bool outlines = QFontInfo(font).pixelSize() > LargestCachedGlyphPixels / 2;
+    // A picture drawn for screens of high density scales the painter up, and
+    // its glyphs are drawn as outlines from a correspondingly smaller size.
+    const bool outlines = QFontInfo(font).pixelSize() > LargestCachedGlyphPixels / MaxPictureScale;
 
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);

@@ -27,6 +27,10 @@ inline constexpr int MinFontSize = 0;
 inline constexpr int MaxFontSize = 255;
 inline constexpr int MaxShadowSize = 31;
 
+// How many times larger than its design a picture can be drawn for screens of
+// high density: every length (font, shadow offset, margins) grows alike.
+inline constexpr int MaxPictureScale = 4;
+
 struct TextImageParams {
     QString Text;                 // lines joined by CR LF
     QString FontName;
@@ -39,6 +43,9 @@ struct TextImageParams {
     ShadowPosition ShadowPos = ShadowPosition::RightBottom;
     Color ShadowColor = 0x808000;
     Color BackgroundColor = 0xFFFFFF;
+    // Written with a clear background where the format allows it (PNG, GIF,
+    // WebP); BMP and JPEG are always drawn on the background colour.
+    bool Transparent = false;
 
     bool operator==(const TextImageParams&) const = default;
 };
@@ -107,3 +114,9 @@ inline constexpr std::array<ImageFormatInfo, 5> ImageFormatTable{{
     {ImageFormat::Webp, "WEBP", ".webp", "-WEBP.glm"},
 }};
 const ImageFormatInfo& imageFormatInfo(ImageFormat format);
+
+// True for the formats that can hold a transparent background.
+constexpr bool formatKeepsTransparency(ImageFormat format)
+{
+    return format == ImageFormat::Png || format == ImageFormat::Gif || format == ImageFormat::Webp;
+}

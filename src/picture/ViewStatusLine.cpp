@@ -74,6 +74,10 @@ ViewStatusLine::ViewStatusLine(QWidget* parent)
     line->addWidget(makeLabel(info, QStringLiteral(": "), font(), "black"));
     m_heightValue = makeLabel(info, QStringLiteral("0"), designFont(QStringLiteral("Tahoma"), 12, true), "black", "lblHeight");
     line->addWidget(m_heightValue);
+    m_transparency = makeLabel(info, QString(), designFont(QStringLiteral("Times New Roman"), 13, false, true), "teal",
+                               "lblTransparent");
+    m_transparency->hide();
+    line->addWidget(m_transparency);
     line->addStretch(1);
     // After the stretch, so showing it moves nothing the read-out shows.
     m_glyphMark = new QLabel(info);
@@ -128,6 +132,14 @@ void ViewStatusLine::setGlyphWarning(const QString& tooltip)
         m_glyphMark->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(MenuImageSize, MenuImageSize));
     m_glyphMark->setVisible(!tooltip.isEmpty());
 }
+
+void ViewStatusLine::setTransparencyNote(const QString& note)
+{
+    m_transparency->setText(note.isEmpty() ? QString() : QStringLiteral(", ") + note);
+    m_transparency->setVisible(!note.isEmpty());
+}
+
+QString ViewStatusLine::transparencyNote() const { return m_transparency->isHidden() ? QString() : m_transparency->text(); }
 
 bool ViewStatusLine::glyphWarningShown() const { return !m_glyphMark->isHidden(); }
 QString ViewStatusLine::glyphWarningTip() const { return m_glyphMark->toolTip(); }

@@ -22,6 +22,11 @@ public:
     // A non-empty long hint shows the hint page; an empty one returns to the info page.
     void showHint(const QString& longHint);
 
+    // The note after the size read-out that the picture's background is
+    // clear; an empty text hides it.
+    void setTransparencyNote(const QString& note);
+    QString transparencyNote() const;
+
     // The warning mark at the right end of the size read-out; an empty tooltip hides it.
     void setGlyphWarning(const QString& tooltip);
     bool glyphWarningShown() const;
@@ -43,6 +48,7 @@ private:
     QLabel* m_widthValue = nullptr;
     QLabel* m_heightCaption = nullptr;
     QLabel* m_heightValue = nullptr;
+    QLabel* m_transparency = nullptr;
     QLabel* m_glyphMark = nullptr;
     QSizeGrip* m_grip = nullptr;
     int m_indicatorState = -1;

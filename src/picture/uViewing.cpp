@@ -101,6 +101,7 @@ void TfrmView::refresh()
     }
     updateStatus();
     updateGlyphWarning();
+    updateTransparencyNote();
     PictureModified = true;
     pnlViewing->update();
 }
@@ -163,6 +164,22 @@ void TfrmView::applyLanguage()
         updateStatus();
         updateGlyphWarning();
     }
+    updateTransparencyNote();
+}
+
+void TfrmView::setTransparent(bool transparent)
+{
+    if (lblViewing.look().transparent == transparent)
+        return;
+    lblViewing.setTransparent(transparent);
+    updateTransparencyNote();
+    repaintChanged();
+}
+
+void TfrmView::updateTransparencyNote()
+{
+    const bool shown = lblViewing.look().transparent && !m_placeholder;
+    stbViewing->setTransparencyNote(shown ? lt::TransparentStatus() : QString());
 }
 
 void TfrmView::setPanelColor(Color color)
@@ -176,9 +193,10 @@ void TfrmView::setOuterPanelColor(Color color)
     pnlGeneralPanel->setStyleSheet(QStringLiteral("#pnlGeneralPanel { background-color: %1; }").arg(colorName(color)));
 }
 
-ExportFileNames TfrmView::exportPicture(const TextImageParams& params, const QString& baseName, ImageFormat format)
+ExportFileNames TfrmView::exportPicture(const TextImageParams& params, const QString& baseName, ImageFormat format,
+                                        const std::vector<int>& alsoScales)
 {
-    const ExportFileNames names = ::exportPicture(lblViewing, params, baseName, format, CurrentLanguage());
+    const ExportFileNames names = ::exportPicture(lblViewing, params, baseName, format, CurrentLanguage(), alsoScales);
     PictureModified = false;
     return names;
 }

@@ -8,6 +8,7 @@
 #include "picture/PreviewLabel.h"
 
 #include <optional>
+#include <vector>
 
 class PreviewPanel;
 class QFrame;
@@ -53,13 +54,19 @@ public:
     // Caption, status captions and, in the placeholder state, the prompt.
     void applyLanguage();
 
+    // A transparent picture is shown over a light checkerboard and the status
+    // line says its background is clear. Only repaints.
+    void setTransparent(bool transparent);
+
     // The colour of the picture panel; the label always takes it as its background.
     void setPanelColor(Color color);
     // The colour of the outer panel whose border frames the picture panel.
     void setOuterPanelColor(Color color);
     // Writes the picture and its parameter file (see exportPicture) and clears
     // PictureModified once both are written; an error leaves it set and passes on.
-    ExportFileNames exportPicture(const TextImageParams& params, const QString& baseName, ImageFormat format);
+    // `alsoScales`: the same picture drawn that many times larger, written beside it.
+    ExportFileNames exportPicture(const TextImageParams& params, const QString& baseName, ImageFormat format,
+                                  const std::vector<int>& alsoScales = {});
 
     // A non-empty long hint goes to the status line's hint page; empty returns to the info page.
     void showHint(const QString& longHint);
@@ -72,6 +79,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void updateTransparencyNote();
+
     bool m_placeholder = false;
     std::optional<SizeNote> m_sizeNote;
     GlyphCoverageCheck m_glyphCheck;

@@ -602,4 +602,87 @@ TEST_F(RenderCommand, ALongBatchIsReadInTurnAndReportedInOrder)
     const Outcome run = render(QStringList{QStringLiteral("-j"), QStringLiteral("2"), QStringLiteral("--no-parameter-file")} << inputs);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err.trimmed().split(QChar(u'\n')), expected);
+TEST_F(RenderCommand, TransparentOpaqueAndScaledPictures)
+{
+    TextImageParams clear = initialParams();
+    clear.Text = QStringLiteral("Caption");
+    clear.Transparent = true;
+    put(QStringLiteral("clear-PNG.glm"), parameterFile(clear));
+    put(QStringLiteral("plain-PNG.glm"), parameterFile("Caption"));
+
+    // As the file says: the transparent picture has an alpha channel, the other none.
+    Outcome run = render({QStringLiteral("clear-PNG.glm"), QStringLiteral("plain-PNG.glm")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(QImage(path(QStringLiteral("clear.png"))).hasAlphaChannel());
+    EXPECT_FALSE(QImage(path(QStringLiteral("plain.png"))).hasAlphaChannel());
+    const QByteArray plainFile = contents(QStringLiteral("plain-PNG.glm"));
+    EXPECT_FALSE(plainFile.contains("Transparent"));
+
+    // The options override the file, and the parameter file written says so.
+    run = render({QStringLiteral("--opaque"), QStringLiteral("clear-PNG.glm")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_FALSE(QImage(path(QStringLiteral("clear.png"))).hasAlphaChannel());
+    EXPECT_FALSE(contents(QStringLiteral("clear-PNG.glm")).contains("Transparent"));
+    run = render({QStringLiteral("--transparent"), QStringLiteral("plain-PNG.glm")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(QImage(path(QStringLiteral("plain.png"))).hasAlphaChannel());
+    EXPECT_EQ(contents(QStringLiteral("plain-PNG.glm")), plainFile + "Transparent background\t\x93YES\x94\r\n");
+
+    // A JPEG cannot be transparent: written on the background colour, said in one line.
+    run = render({QStringLiteral("-f"), QStringLiteral("jpg"), QStringLiteral("plain-PNG.glm")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral(
+        "plain-PNG.glm: A JPEG file cannot be transparent: the picture is drawn on its background colour.\n")))
+        << run.err.toStdString();
+
+    // --scale 3: the design's picture and parameter file as without it, and NAME@3x.EXT.
+    const QByteArray designPicture = contents(QStringLiteral("plain.png"));
+    run = render({QStringLiteral("--scale"), QStringLiteral("3"), QStringLiteral("plain-PNG.glm")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err, QStringLiteral("plain-PNG.glm: wrote plain.png, plain-PNG.glm and plain@3x.png\n"));
+    EXPECT_EQ(contents(QStringLiteral("plain.png")), designPicture);
+    EXPECT_EQ(QImage(path(QStringLiteral("plain@3x.png"))).size(), 3 * QImage(path(QStringLiteral("plain.png"))).size());
+    EXPECT_FALSE(exists(QStringLiteral("plain@3x-PNG.glm")));
+}
+
+TEST_F(RenderCommand, ScaleAndTransparencyUsageErrors)
+{
+    put(QStringLiteral("a.glm"), parameterFile("a"));
+    for (const QStringList& arguments : {QStringList{QStringLiteral("--scale"), QStringLiteral("5"), QStringLiteral("a.glm")},
+                                         QStringList{QStringLiteral("--scale"), QStringLiteral("0"), QStringLiteral("a.glm")},
+                                         QStringList{QStringLiteral("--scale"), QStringLiteral("two"), QStringLiteral("a.glm")},
+                                         QStringList{QStringLiteral("--transparent"), QStringLiteral("--opaque"), QStringLiteral("a.glm")}}) {
+        const Outcome run = render(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments.join(QChar(u' ')).toStdString();
+    }
+    EXPECT_EQ(files(), QStringList{QStringLiteral("a.glm")});
+}
+
+TEST_F(RenderCommand, ALargerPictureIsPlannedWithTheOthers)
+{
+    // "a@2x-PNG.glm" writes a@2x.png, the picture "--scale 2" makes of "a-PNG.glm".
+    put(QStringLiteral("a-PNG.glm"), parameterFile("a"));
+    put(QStringLiteral("a@2x-PNG.glm"), parameterFile("b"));
+    const FolderSnapshot before = snapshotOf(dir.path());
+    const Outcome run = render({QStringLiteral("--scale"), QStringLiteral("2"), QStringLiteral("a-PNG.glm"), QStringLiteral("a@2x-PNG.glm")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("a-PNG.glm: not drawn: a@2x-PNG.glm in the same run also writes a@2x.png")))
+        << run.err.toStdString();
+    // Neither is drawn, so nothing changed.
+    EXPECT_EQ(snapshotOf(dir.path()), before);
+}
+
+TEST_F(RenderCommand, AScaledPictureTooLargeIsRefusedWithItsSize)
+{
+    TextImageParams wide = initialParams();
+    wide.Text = QString(200, QLatin1Char('W'));
+    wide.FontSize = 255;
+    put(QStringLiteral("wide-PNG.glm"), parameterFile(wide));
+    const QSize design = recordPicture({wide, {}}, screenDotsPerInch(), true).size;
+    const Outcome run = render({QStringLiteral("--scale"), QStringLiteral("4"), QStringLiteral("wide-PNG.glm")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("wide-PNG.glm: the picture of %1 x %2 pixels is too large to be made")
+                                     .arg(4 * design.width()).arg(4 * design.height())))
+        << run.err.toStdString();
+    EXPECT_FALSE(exists(QStringLiteral("wide.png")));
 }

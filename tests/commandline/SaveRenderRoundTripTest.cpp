@@ -147,3 +147,65 @@ TEST(SaveRenderRoundTrip, RenderOfTheWrittenFileIsTheSavedPictureByteForByte)
         }
     }
 }
+
+// Transparent pictures and the pictures for screens of high density: the
+// window's Save (with "@2x") and "render --scale 2" write the same three
+// files, byte for byte.
+TEST(SaveRenderRoundTrip, TransparentAndTwiceAsLargePicturesAreTheSameWhicheverWayMade)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    std::vector<SaveCase> cases;
+    SaveCase plain{"opaque", params("Twice as large"), English, false};
+    cases.push_back(plain);
+    SaveCase clear{"transparent with a shadow", params("Clear\r\nbackground"), English, true};
+    clear.params.Transparent = true;
+    clear.params.ShadowSize = 4;
+    clear.params.ShadowPos = ShadowPosition::LeftBottom;
+    clear.params.BackgroundColor = 0x203040;
+    clear.params.FontColor = 0xF0F0FF;
+    cases.push_back(clear);
+    SaveCase russian{"transparent, Russian", params("Прозрачный"), Russian, false};
+    russian.params.Transparent = true;
+    russian.params.FontSize = 40;
+    cases.push_back(russian);
+    int index = 0;
+    for (const SaveCase& c : cases) {
+        for (ImageFormat format : {ImageFormat::Png, ImageFormat::Gif, ImageFormat::Webp, ImageFormat::Jpeg}) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::string(imageFormatInfo(format).name));
+            const QString saved = dir.filePath(QStringLiteral("saved%1/picture").arg(index));
+            const QString rendered = dir.filePath(QStringLiteral("rendered%1/picture").arg(index));
+            ++index;
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(saved).path()) && QDir().mkpath(QFileInfo(rendered).path()));
+
+            setCurrentLanguage(c.language);
+            TfrmView view;
+            showInView(view, c);
+            view.setTransparent(c.params.Transparent);
+            const ExportFileNames savedNames = view.exportPicture(c.params, saved, format, {2});
+            setCurrentLanguage(English);
+
+            RenderRequest request;
+            request.input = savedNames.parameters;
+            request.output = rendered;
+            request.scale = 2;
+            request.dotsPerInch = screenDotsPerInch();
+            const RenderResult result = renderParameterFile(request);
+            ASSERT_TRUE(result.made) << result.problems.join(QChar(u'\n')).toStdString();
+            // Only a JPEG of a transparent picture is worth a word.
+            EXPECT_EQ(result.problems.size(), c.params.Transparent && format == ImageFormat::Jpeg ? 1 : 0)
+                << result.problems.join(QChar(u'\n')).toStdString();
+
+            const ExportFileNames renderedNames = exportFileNames(rendered, format);
+            for (const auto& [mine, theirs] : {std::pair{savedNames.picture, renderedNames.picture},
+                                               std::pair{scaledPictureName(savedNames.picture, 2), scaledPictureName(renderedNames.picture, 2)},
+                                               std::pair{savedNames.parameters, renderedNames.parameters}}) {
+                const QByteArray bytes = contentsOf(mine);
+                ASSERT_FALSE(bytes.isEmpty()) << mine.toStdString();
+                EXPECT_TRUE(contentsOf(theirs) == bytes) << theirs.toStdString();
+            }
+            EXPECT_EQ(result.written.size(), 3);
+            EXPECT_EQ(result.written.last(), scaledPictureName(renderedNames.picture, 2));
+        }
+    }
+}

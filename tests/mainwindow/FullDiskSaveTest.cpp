@@ -9,6 +9,7 @@
 #include "support/SmallDisk.h"
 
 #include <QImage>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -64,6 +65,40 @@ TEST_F(FullDiskSave, FailsWithoutChangingTheFolderAndSucceedsWithRoom)
         QFile::remove(names.picture);
         QFile::remove(names.parameters);
     }
+}
+
+// Room for the picture and its parameter file but not for the picture twice
+// as large: the save is one, and fails whole.
+TEST_F(FullDiskSave, NoRoomForTheLargerPictureChangesNothing)
+{
+    SmallDisk disk(200);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.whyNot().toStdString();
+    window->Memo->setPlainText(QStringLiteral("Twice as large, four times the pixels ").repeated(3));
+    window->mnHighDensity->trigger();
+    chosenFormat = ImageFormat::Png;
+
+    // What the three files take, saved once where there is room.
+    QTemporaryDir roomy;
+    chosenName = roomy.filePath(QStringLiteral("p"));
+    window->mnSaveClick();
+    const ExportFileNames measured = exportFileNames(chosenName, ImageFormat::Png);
+    const qint64 pair = QFileInfo(measured.picture).size() + QFileInfo(measured.parameters).size();
+    const qint64 larger = QFileInfo(scaledPictureName(measured.picture, 2)).size();
+    // Each file rounded up to whole pages of the disk, and the room itself a number of pages.
+    const qint64 room = (pair / 4096 + 3) * 4096;
+    ASSERT_GT(larger, room) << "the case needs a larger picture than the room left";
+
+    window->Memo->setPlainText(window->Memo->toPlainText() + QStringLiteral("!"));
+    chosenName = disk.filePath(QStringLiteral("p"));
+    ASSERT_TRUE(disk.fillLeaving(room));
+    const FolderSnapshot before = snapshotOf(disk.path());
+    reported.clear();
+    window->mnSaveClick();
+    EXPECT_EQ(reported.size(), 1);
+    EXPECT_TRUE(reported.value(0).contains(QStringLiteral("No space left on device"))) << reported.value(0).toStdString();
+    EXPECT_EQ(snapshotOf(disk.path()), before);
+    EXPECT_TRUE(view->PictureModified);
 }
 
 }  // namespace

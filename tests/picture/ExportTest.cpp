@@ -295,3 +295,87 @@ TEST_F(Export, PictureTooLargeToAllocateIsRefused)
     EXPECT_THROW(view.exportPicture(huge, path(QStringLiteral("huge")), ImageFormat::Png), EncodeError);
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
+
+// ---------------------------------------------------------------------------
+// Pictures for screens of high density and transparent pictures
+
+TEST_F(Export, AlsoWritesThePictureTwiceAsLargeBesideIt)
+{
+    const ExportFileNames names =
+        view.exportPicture(params, path(QStringLiteral("Hello.gif")), ImageFormat::Png, std::vector<int>{2});
+    const QString larger = path(QStringLiteral("Hello@2x.png"));
+    const QImage design(names.picture);
+    const QImage twice(larger);
+    ASSERT_FALSE(twice.isNull());
+    EXPECT_EQ(twice.size(), 2 * view.lblViewing.size());
+    EXPECT_EQ(design, view.lblViewing.toImage().convertToFormat(design.format()));
+    // The parameter file describes the design: its size, not the larger one's.
+    EXPECT_EQ(readAll(names.parameters),
+              parameterFileBytes(parameterFileLines(params, view.lblViewing.size(), CurrentLanguage())));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+    // The larger picture is the design drawn larger, not blown up: its
+    // smoothed edges have other shades than a pixel doubling would give.
+    EXPECT_NE(twice, design.scaled(twice.size()));
+}
+
+TEST_F(Export, AFailingLargerPictureLeavesTheFolderAsItWas)
+{
+    for (const bool olderFiles : {false, true}) {
+        const QString base = path(QStringLiteral("pair"));
+        const ExportFileNames names = exportFileNames(base, ImageFormat::Png);
+        if (olderFiles) {
+            putFile(names.picture, "older picture");
+            putFile(names.parameters, "older parameters");
+        }
+        // Something that is no file where the larger picture goes.
+        QDir().mkdir(path(QStringLiteral("pair@2x.png")));
+        const FolderSnapshot before = snapshotOf(dir.path());
+        view.PictureModified = true;
+        EXPECT_THROW(view.exportPicture(params, base, ImageFormat::Png, std::vector<int>{2}), EncodeError);
+        EXPECT_EQ(snapshotOf(dir.path()), before);
+        EXPECT_TRUE(view.PictureModified);
+        QDir().rmdir(path(QStringLiteral("pair@2x.png")));
+        QFile::remove(names.picture);
+        QFile::remove(names.parameters);
+    }
+}
+
+TEST_F(Export, ALargerPictureTooLargeIsRefusedWithItsOwnSize)
+{
+    TextImageParams wide = params;
+    wide.Text = QString(200, QLatin1Char('W'));
+    wide.FontSize = 255;
+    view.lblViewing.setLook(lookFromParams(wide, 96));
+    const QSize design = view.lblViewing.size();
+    ASSERT_TRUE(pictureSizeAllowed(design));
+    ASSERT_FALSE(pictureSizeAllowed(4 * design));
+    try {
+        view.exportPicture(wide, path(QStringLiteral("wide")), ImageFormat::Png, std::vector<int>{4});
+        ADD_FAILURE() << "a picture of " << 4 * design.width() << " x " << 4 * design.height() << " was written";
+    } catch (const EncodeError& error) {
+        EXPECT_EQ(error.message(English),
+                  QStringLiteral("The picture of %1 x %2 pixels is too large to be saved.").arg(4 * design.width()).arg(4 * design.height()));
+    }
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(Export, TransparentPictureKeepsItsAlphaWhereTheFormatCan)
+{
+    params.Transparent = true;
+    params.BackgroundColor = 0x00FFFF;
+    view.setPanelColor(params.BackgroundColor);
+    view.setTransparent(true);
+    const QImage opaque = view.lblViewing.toImage();
+    for (ImageFormat format : {ImageFormat::Png, ImageFormat::Gif, ImageFormat::Bmp, ImageFormat::Jpeg}) {
+        const ExportFileNames names = view.exportPicture(params, path(QStringLiteral("clear")), format);
+        const QImage decoded(names.picture);
+        ASSERT_EQ(decoded.size(), opaque.size()) << int(format);
+        EXPECT_EQ(decoded.hasAlphaChannel(), formatKeepsTransparency(format)) << int(format);
+        EXPECT_EQ(transparencyDropped(params, format), !formatKeepsTransparency(format));
+        EXPECT_TRUE(readAll(names.parameters).endsWith("Transparent background\t\x93YES\x94\r\n"));
+        if (format == ImageFormat::Bmp) {
+            // Drawn on the background colour, exactly the opaque picture.
+            EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32), opaque);
+        }
+    }
+}

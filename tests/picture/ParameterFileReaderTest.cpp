@@ -2,6 +2,7 @@
 // the same record and writes again to the same bytes; every other file is
 // refused with its line and what was expected there.
 
+#include "localisation/CodePage1251.h"
 #include "picture/ParameterFile.h"
 #include "picture/ParameterFileReader.h"
 #include "support/QtPrinters.h"
@@ -57,6 +58,12 @@ std::vector<TextImageParams> parameterSets()
     TextImageParams zero = withText("0");
     zero.FontSize = 0;
     sets.push_back(zero);
+    for (int shadow : {0, 4}) {
+        TextImageParams clear = withText("Clear\r\nbackground");
+        clear.Transparent = true;
+        clear.ShadowSize = shadow;
+        sets.push_back(clear);
+    }
     return sets;
 }
 
@@ -160,6 +167,30 @@ TEST(ParameterFileReader, RefusesWithTheLineAndWhatWasExpected)
         EXPECT_TRUE(reading.error.what.contains(QString::fromUtf8(c.what))) << c.name << ": " << reading.error.what.toStdString();
         EXPECT_TRUE(reading.error.message(English).startsWith(QStringLiteral("x.glm:%1: ").arg(c.line))) << c.name;
     }
+}
+
+TEST(ParameterFileReader, TheTransparencyRowIsOptionalAndChecked)
+{
+    const QByteArray opaque = englishFile();
+    ASSERT_FALSE(parseParameterFile(opaque, QStringLiteral("x.glm")).record.params.Transparent);
+    const ParameterFileReading yes =
+        parseParameterFile(opaque + "Transparent background\t\x93YES\x94\r\n", QStringLiteral("x.glm"));
+    ASSERT_TRUE(yes.ok) << yes.error.message(English).toStdString();
+    EXPECT_TRUE(yes.record.params.Transparent);
+    // "No" is never written, but it says what a file without the row says.
+    const ParameterFileReading no = parseParameterFile(opaque + "Transparent background\t\x93NO\x94\r\n", QStringLiteral("x.glm"));
+    ASSERT_TRUE(no.ok);
+    EXPECT_FALSE(no.record.params.Transparent);
+
+    const ParameterFileReading wrongWord = parseParameterFile(opaque + "Transparent background\tyes\r\n", QStringLiteral("x.glm"));
+    EXPECT_FALSE(wrongWord.ok);
+    EXPECT_EQ(wrongWord.error.line, 22);
+    EXPECT_TRUE(wrongWord.error.what.contains(QStringLiteral("expected one of"))) << wrongWord.error.what.toStdString();
+    const ParameterFileReading russianLabel =
+        parseParameterFile(opaque + toWindows1251(QStringLiteral("Прозрачный фон\t\t“ДА”\r\n")), QStringLiteral("x.glm"));
+    EXPECT_FALSE(russianLabel.ok);
+    EXPECT_EQ(russianLabel.error.line, 22);
+    EXPECT_EQ(russianLabel.error.what, QStringLiteral("expected the end of the file"));
 }
 
 TEST(ParameterFileReader, RussianFileAndRussianMessages)

@@ -68,6 +68,19 @@ TEST(ParameterFile, ShadowAddsFourLinesAfterItsSize)
     EXPECT_EQ(fileOf(params, English), expected);
 }
 
+TEST(ParameterFile, TransparentPictureAddsOneRowAfterTheBackgroundColour)
+{
+    TextImageParams params = oneLine();
+    params.Transparent = true;
+    const QByteArray opaque = fileOf(oneLine(), English);
+    EXPECT_EQ(fileOf(params, English), opaque + "Transparent background\t\x93YES\x94\r\n");
+    const QByteArray russianOpaque = fileOf(oneLine(), Russian);
+    EXPECT_EQ(fileOf(params, Russian), russianOpaque + toWindows1251(QStringLiteral("Прозрачный фон\t\t“ДА”\r\n")));
+    // The row follows the background colour's group also with a shadow.
+    params.ShadowSize = 2;
+    EXPECT_TRUE(fileOf(params, English).endsWith("\t\tDecimal\t16777215\r\nTransparent background\t\x93YES\x94\r\n"));
+}
+
 TEST(ParameterFile, FurtherTextLinesTakeThreeTabsAndNoEmptyLastLine)
 {
     const QByteArray head = "Text parameters \r\n"

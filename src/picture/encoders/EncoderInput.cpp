@@ -14,3 +14,19 @@ QImage encoderInput(const QImage& picture)
         throw EncodeError(lt::NoMemoryToPrepare);
     return converted;
 }
+
+QImage encoderInputWithAlpha(const QImage& picture)
+{
+    if (picture.isNull() || !picture.hasAlphaChannel())
+        return encoderInput(picture);
+    QImage converted = picture.format() == QImage::Format_ARGB32 ? picture : picture.convertToFormat(QImage::Format_ARGB32);
+    if (converted.isNull())
+        throw EncodeError(lt::NoMemoryToPrepare);
+    for (int y = 0; y < converted.height(); ++y) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(converted.constScanLine(y));
+        for (int x = 0; x < converted.width(); ++x)
+            if (qAlpha(pixels[x]) != 255)
+                return converted;
+    }
+    return encoderInput(converted);
+}

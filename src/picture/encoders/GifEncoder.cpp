@@ -5,6 +5,7 @@
 #include "localisation/PictureWriteTexts.h"
 #include "picture/encoders/EncoderInput.h"
 #include "picture/encoders/GifPalette.h"
+#include "picture/encoders/GifTransparency.h"
 
 #include <QIODevice>
 #include <QImage>
@@ -74,16 +75,25 @@ std::unique_ptr<ColorMapObject, MapDeleter> makeColorMap(const std::vector<QRgb>
 
 }  // namespace
 
-void writeGif(const QImage& picture, QIODevice& device)
+void writeGif(const QImage& picture, QIODevice& device, QRgb matte)
 {
-    const QImage image = encoderInput(picture);
+    const QImage image = encoderInputWithAlpha(picture);
     if (image.width() > MaxGifSide || image.height() > MaxGifSide)
         throw EncodeError(BothLanguages::of(lt::TooLargeForGif)
                               .arg(image.width())
                               .arg(image.height())
                               .arg(MaxGifSide));
 
-    PalettedPicture paletted = reduceToPalette(image);
+    const bool transparent = image.hasAlphaChannel();
+    int transparentIndex = NO_TRANSPARENT_COLOR;
+    PalettedPicture paletted;
+    if (transparent) {
+        TransparentPalettedPicture reduced = reduceWithTransparency(image, matte);
+        paletted = std::move(reduced.paletted);
+        transparentIndex = reduced.transparentIndex;
+    } else {
+        paletted = reduceToPalette(image);
+    }
     const auto map = makeColorMap(paletted.palette);
 
     GifSink sink;
@@ -93,8 +103,21 @@ void writeGif(const QImage& picture, QIODevice& device)
     if (!gif)
         fail(sink, code);
 
+    if (transparent)
+        EGifSetGifVersion(gif.get(), true);
     if (EGifPutScreenDesc(gif.get(), paletted.width, paletted.height, map->BitsPerPixel, 0, map.get()) == GIF_ERROR)
         fail(sink, gif->Error);
+    if (transparent) {
+        GraphicsControlBlock control{};
+        control.DisposalMode = DISPOSAL_UNSPECIFIED;
+        control.UserInputFlag = false;
+        control.DelayTime = 0;
+        control.TransparentColor = transparentIndex;
+        GifByteType extension[4];
+        EGifGCBToExtension(&control, extension);
+        if (EGifPutExtension(gif.get(), GRAPHICS_EXT_FUNC_CODE, int(sizeof extension), extension) == GIF_ERROR)
+            fail(sink, gif->Error);
+    }
     if (EGifPutImageDesc(gif.get(), 0, 0, paletted.width, paletted.height, false, nullptr) == GIF_ERROR)
         fail(sink, gif->Error);
     GifPixelType* row = paletted.indices.data();
@@ -108,3 +131,5 @@ void writeGif(const QImage& picture, QIODevice& device)
     if (EGifCloseFile(gif.release(), &code) == GIF_ERROR || !sink.error.isEmpty())
         fail(sink, code);
 }
+
+void writeGif(const QImage& picture, QIODevice& device) { writeGif(picture, device, qRgb(255, 255, 255)); }

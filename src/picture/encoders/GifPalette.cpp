@@ -118,7 +118,7 @@ void countColors(const QImage& image, ColorTable& table)
     table.add(current, run);
 }
 
-std::vector<QRgb> choosePalette(ColorTable& table)
+std::vector<QRgb> choosePalette(ColorTable& table, int maxColors)
 {
     std::vector<ColorCount> colors;
     colors.reserve(table.size());
@@ -126,9 +126,9 @@ std::vector<QRgb> choosePalette(ColorTable& table)
         if (table.keyAt(slot) != EmptyKey)
             colors.push_back({table.valueAt(slot), table.keyAt(slot)});
     }
-    if (colors.size() > std::size_t(MaxGifColors)) {
-        std::nth_element(colors.begin(), colors.begin() + MaxGifColors, colors.end(), ranksBefore);
-        colors.resize(MaxGifColors);
+    if (colors.size() > std::size_t(maxColors)) {
+        std::nth_element(colors.begin(), colors.begin() + maxColors, colors.end(), ranksBefore);
+        colors.resize(std::size_t(maxColors));
     }
     std::sort(colors.begin(), colors.end(), ranksBefore);
 
@@ -197,7 +197,7 @@ int nearestPaletteIndex(const std::vector<QRgb>& palette, QRgb color)
     return best;
 }
 
-PalettedPicture reduceToPalette(const QImage& picture)
+PalettedPicture reduceToPalette(const QImage& picture, int maxColors)
 {
     const QImage image = encoderInput(picture);
 
@@ -207,7 +207,7 @@ PalettedPicture reduceToPalette(const QImage& picture)
     PalettedPicture result;
     result.width = image.width();
     result.height = image.height();
-    result.palette = choosePalette(table);
+    result.palette = choosePalette(table, std::clamp(maxColors, 1, MaxGifColors));
     assignIndices(table, result.palette);
     result.indices.resize(std::size_t(result.width) * std::size_t(result.height));
     mapPixels(image, table, result.indices);

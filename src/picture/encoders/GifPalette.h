@@ -26,6 +26,6 @@ struct PalettedPicture {
 // not be empty.
 int nearestPaletteIndex(const std::vector<QRgb>& palette, QRgb color);
 
-// Reduces the picture (any format; it is read as opaque RGB) to a palette.
-// Raises EncodeError for an empty picture.
-PalettedPicture reduceToPalette(const QImage& picture);
+// Reduces the picture (any format; it is read as opaque RGB) to a palette of
+// at most `maxColors` entries. Raises EncodeError for an empty picture.
+PalettedPicture reduceToPalette(const QImage& picture, int maxColors = MaxGifColors);

@@ -12,6 +12,7 @@ constexpr unsigned char Signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '
 constexpr int HeaderBytes = 13;
 constexpr unsigned char BitDepth = 8;
 constexpr unsigned char ColourTypeRgb = 2;
+constexpr unsigned char ColourTypeRgba = 6;
 
 // Puts length, type and CRC around the `size` data bytes at chunk + 8.
 void sealChunk(unsigned char* chunk, const char* type, qint64 size)
@@ -24,7 +25,7 @@ void sealChunk(unsigned char* chunk, const char* type, qint64 size)
 
 }  // namespace
 
-PngChunkWriter::PngChunkWriter(QIODevice& device, int width, int height)
+PngChunkWriter::PngChunkWriter(QIODevice& device, int width, int height, bool alpha)
     : m_device(device), m_idat(std::size_t(MaxIdatBytes) + 12)
 {
     writeToDeviceOrThrow(m_device, reinterpret_cast<const char*>(Signature), sizeof Signature);
@@ -32,7 +33,7 @@ PngChunkWriter::PngChunkWriter(QIODevice& device, int width, int height)
     qToBigEndian<quint32>(quint32(width), header);
     qToBigEndian<quint32>(quint32(height), header + 4);
     header[8] = BitDepth;
-    header[9] = ColourTypeRgb;
+    header[9] = alpha ? ColourTypeRgba : ColourTypeRgb;
     // Bytes 10 to 12 stay 0: deflate, the adaptive filter method, no interlacing.
     writeChunk("IHDR", header, HeaderBytes);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The PNG file around the compressed image data: the signature, the header
-// chunk (RGB, 8 bits a sample, not interlaced), the data in IDAT chunks of at
+// chunk (RGB, or RGBA with `alpha`, 8 bits a sample, not interlaced), the data in IDAT chunks of at
 // most 65535 bytes each, and the end chunk. Every chunk carries its CRC.
 
 #include <QtGlobal>
@@ -13,7 +13,7 @@ constexpr qint64 MaxIdatBytes = 65535;
 class PngChunkWriter {
 public:
     // Writes the signature and the header chunk. Raises EncodeError when the device refuses them.
-    PngChunkWriter(QIODevice& device, int width, int height);
+    PngChunkWriter(QIODevice& device, int width, int height, bool alpha = false);
 
     // Adds compressed image data; each full IDAT chunk is written at once.
     void addImageData(const unsigned char* data, qint64 size);

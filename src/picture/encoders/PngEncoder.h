@@ -1,5 +1,6 @@
 #pragma once
-// The PNG writer: colour type RGB, 8 bits a sample, no alpha, not interlaced,
+// The PNG writer: colour type RGB (RGBA, not premultiplied, for a picture with
+// an alpha channel: a transparent background), 8 bits a sample, not interlaced,
 // deflate level 7, only the Sub row filter, IDAT chunks of at most 65535 bytes.
 // A large picture is compressed on all cores (PngDeflate).
 

@@ -41,7 +41,7 @@ BothLanguages libraryReason(WebPEncodingError code)
 
 void writeWebp(const QImage& picture, QIODevice& device)
 {
-    const QImage image = encoderInput(picture);
+    const QImage image = encoderInputWithAlpha(picture);
     if (image.width() > MaxWebpSide || image.height() > MaxWebpSide)
         throw EncodeError(BothLanguages::of(lt::TooLargeForWebp).arg(image.width()).arg(image.height()).arg(MaxWebpSide));
 
@@ -51,13 +51,17 @@ void writeWebp(const QImage& picture, QIODevice& device)
     config.lossless = 1;
     config.quality = 75;
     config.method = 4;
+    // A transparent picture keeps the colour of its clear pixels too, so the
+    // file decodes to exactly the pixels drawn.
+    const bool alpha = image.format() == QImage::Format_ARGB32;
+    config.exact = alpha ? 1 : 0;
 
     WebpJob job;
     job.picture.use_argb = 1;
     job.picture.width = image.width();
     job.picture.height = image.height();
-    // The drawn pixels are 0xffRRGGBB words, which is the encoder's own ARGB
-    // layout: imported as they are, row by row.
+    // The drawn pixels are 0xAARRGGBB words (alpha 0xff when opaque), which
+    // is the encoder's own ARGB layout: imported as they are, row by row.
     if (!WebPPictureImportBGRA(&job.picture, image.constBits(), int(image.bytesPerLine())))
         throw EncodeError(lt::NoMemoryToPrepare);
     job.picture.writer = WebPMemoryWrite;

@@ -1,5 +1,6 @@
 #pragma once
-// The WebP writer: lossless, so the file holds exactly the drawn pixels, at
+// The WebP writer: lossless, so the file holds exactly the drawn pixels (with
+// their alpha when the picture has a transparent background), at
 // the settings of the common `cwebp -lossless` (quality 75, method 4).
 
 class QImage;
