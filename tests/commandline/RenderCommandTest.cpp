@@ -602,6 +602,8 @@ TEST_F(RenderCommand, ALongBatchIsReadInTurnAndReportedInOrder)
     const Outcome run = render(QStringList{QStringLiteral("-j"), QStringLiteral("2"), QStringLiteral("--no-parameter-file")} << inputs);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err.trimmed().split(QChar(u'\n')), expected);
+}
+
 TEST_F(RenderCommand, TransparentOpaqueAndScaledPictures)
 {
     TextImageParams clear = initialParams();
