@@ -10,22 +10,16 @@
 // The peak is the resident size the system reports for the whole process.
 
 #include "BenchPictures.h"
+#include "MeasuredRun.h"
 
 #include "picture/ParameterFile.h"
 #include "picture/RecordPicture.h"
 #include "picture/ScreenMetrics.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <vector>
 
 namespace {
 
@@ -58,59 +52,6 @@ QStringList largeFiles()
     return names;
 }
 
-struct Run {
-    bool ok = false;
-    double ms = 0;
-    double peakMiB = 0;
-};
-
-// Runs the program to its end without a display, under a data-size limit
-// when one is given, and reads its peak resident size.
-Run runMeasured(const QStringList& arguments, qint64 dataLimitBytes)
-{
-    std::vector<QByteArray> owned{QByteArray(GLIMMERSET_EXECUTABLE)};
-    for (const QString& argument : arguments)
-        owned.push_back(QFile::encodeName(argument));
-    std::vector<char*> argv;
-    for (QByteArray& argument : owned)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    const QByteArray where = QFile::encodeName(folder().path());
-    // Made before the fork: the child only sets its limit, changes folder and starts the program.
-    std::vector<QByteArray> environment;
-    for (char** variable = environ; *variable; ++variable) {
-        const QByteArray entry(*variable);
-        if (!entry.startsWith("DISPLAY=") && !entry.startsWith("WAYLAND_DISPLAY=") && !entry.startsWith("QT_QPA_PLATFORM="))
-            environment.push_back(entry);
-    }
-    std::vector<char*> envp;
-    for (QByteArray& entry : environment)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
-
-    QElapsedTimer timer;
-    timer.start();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (dataLimitBytes > 0) {
-            const rlimit limit{rlim_t(dataLimitBytes), rlim_t(dataLimitBytes)};
-            ::setrlimit(RLIMIT_DATA, &limit);
-        }
-        if (::chdir(where.constData()) == 0)
-            ::execve(argv[0], argv.data(), envp.data());
-        ::_exit(127);
-    }
-    Run run;
-    int status = 0;
-    rusage usage{};
-    if (child < 0 || ::wait4(child, &status, 0, &usage) != child)
-        return run;
-    run.ms = double(timer.nsecsElapsed()) / 1e6;
-    run.peakMiB = double(usage.ru_maxrss) / 1024.0;  // kilobytes
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return run;
-}
-
 void BM_LargePictures_Jobs8VsJobs1(benchmark::State& state)
 {
     const qint64 limit = state.range(0) == 1 ? LimitMiB * 1024 * 1024 : 0;
@@ -122,8 +63,8 @@ void BM_LargePictures_Jobs8VsJobs1(benchmark::State& state)
     };
     double oneMs = 0, eightMs = 0, onePeak = 0, eightPeak = 0;
     for (auto _ : state) {
-        const Run one = runMeasured(arguments(1), limit);
-        const Run eight = runMeasured(arguments(8), limit);
+        const MeasuredRun one = runMeasured(GLIMMERSET_EXECUTABLE, arguments(1), folder().path(), limit);
+        const MeasuredRun eight = runMeasured(GLIMMERSET_EXECUTABLE, arguments(8), folder().path(), limit);
         if (!one.ok || !eight.ok) {
             state.SkipWithError("glimmerset render did not make every picture");
             return;

@@ -23,46 +23,60 @@ QStringList writtenNames(const RenderRequest& request)
 
 }  // namespace
 
-std::vector<RenderRequest> planRequests(const std::vector<RenderRequest>& requests)
+RenderRequest requestFor(const RenderRequest& common, const QString& input)
 {
-    std::vector<BatchInput> inputs;
-    std::vector<QStringList> written;
-    for (const RenderRequest& request : requests) {
-        BatchInput input;
+    RenderRequest request = common;
+    request.input = input;
+    return request;
+}
+
+std::vector<PlannedInput> planInputs(const RenderRequest& common, const QStringList& inputs)
+{
+    std::vector<BatchInput> keys(std::size_t(inputs.size()));
+    for (qsizetype i = 0; i < inputs.size(); ++i) {
+        const RenderRequest request = requestFor(common, inputs[i]);
+        BatchInput& input = keys[std::size_t(i)];
         input.reads = readFileKeys(request.input);
-        written.push_back(writtenNames(request));
-        for (const QString& name : written.back())
+        for (const QString& name : writtenNames(request))
             input.writes.push_back(writeFileKey(name));
-        inputs.push_back(std::move(input));
     }
 
     using Kind = BatchVerdict::Kind;
-    const std::vector<BatchVerdict> verdicts = planBatch(inputs);
-    std::vector<RenderRequest> planned;
-    for (std::size_t i = 0; i < requests.size(); ++i) {
+    const std::vector<BatchVerdict> verdicts = planBatch(keys);
+    keys.clear();
+    keys.shrink_to_fit();
+    std::vector<PlannedInput> planned;
+    planned.reserve(verdicts.size());
+    for (std::size_t i = 0; i < verdicts.size(); ++i) {
         const BatchVerdict& verdict = verdicts[i];
         if (verdict.kind == Kind::Repeat)
             continue;
-        RenderRequest request = requests[i];
-        const LanguageIndex m = request.messages;
-        const QString self = shown(request.input);
-        const QString other = verdict.other >= 0 ? shown(requests[std::size_t(verdict.other)].input) : QString();
-        switch (verdict.kind) {
-        case Kind::Run:
-        case Kind::Repeat:
-            break;
-        case Kind::SharesOutput:
-            request.refusal = lt::RenderSharesOutput.in(m).arg(self, other, shown(written[i][verdict.write]));
-            break;
-        case Kind::ReadsOutput:
-            request.refusal =
-                lt::RenderReadsOutput.in(m).arg(self, other, shown(written[std::size_t(verdict.other)][verdict.write]));
-            break;
-        case Kind::WritesInput:
-            request.refusal = lt::RenderWritesInput.in(m).arg(self, other, shown(written[i][verdict.write]));
-            break;
+        PlannedInput input;
+        input.input = int(i);
+        input.refusal = common.refusal;
+        if (verdict.kind != Kind::Run) {
+            // The names written are worked out again for the few inputs in a conflict.
+            const LanguageIndex m = common.messages;
+            const QString self = shown(inputs[qsizetype(i)]);
+            const QString other = shown(inputs[verdict.other]);
+            const QStringList written = writtenNames(requestFor(common, inputs[qsizetype(i)]));
+            const QStringList otherWritten = writtenNames(requestFor(common, inputs[verdict.other]));
+            switch (verdict.kind) {
+            case Kind::Run:
+            case Kind::Repeat:
+                break;
+            case Kind::SharesOutput:
+                input.refusal = lt::RenderSharesOutput.in(m).arg(self, other, shown(written[verdict.write]));
+                break;
+            case Kind::ReadsOutput:
+                input.refusal = lt::RenderReadsOutput.in(m).arg(self, other, shown(otherWritten[verdict.write]));
+                break;
+            case Kind::WritesInput:
+                input.refusal = lt::RenderWritesInput.in(m).arg(self, other, shown(written[verdict.write]));
+                break;
+            }
         }
-        planned.push_back(std::move(request));
+        planned.push_back(std::move(input));
     }
     return planned;
 }

@@ -14,8 +14,8 @@ bool environmentStaysAsItIs()
     return !std::getenv("DESKTOP_STARTUP_ID") && !std::getenv("XDG_ACTIVATION_TOKEN");
 }
 
-// The toolkit's own fontconfig, found among the libraries already loaded; the
-// program itself then needs neither its headers nor a link to it.
+// The toolkit's own fontconfig, found among the libraries already loaded: the
+// warm-up loads nothing the toolkit would not.
 void loadFontConfiguration()
 {
     void* library = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_NOLOAD);

@@ -9,27 +9,37 @@
 #include <optional>
 #include <semaphore>
 
-int runRenderBatch(const std::vector<RenderRequest>& requests, int jobs, qint64 budgetBytes,
-                   const RenderBatchCallbacks& callbacks)
+std::size_t renderWindow(int jobs)
 {
-    const int total = int(requests.size());
-    std::vector<std::optional<RenderResult>> results(requests.size());
-    std::mutex mutex;
-    std::condition_variable finishedOne;
-    int finished = 0;
+    // Enough for every thread of the pool to have a picture and one more
+    // waiting behind each, so no thread idles while an early picture is slow.
+    return std::size_t(std::max(1, jobs)) * 4;
+}
 
+int runRenderBatch(std::size_t total, const std::function<RenderRequest(std::size_t)>& requestAt, int jobs,
+                   qint64 budgetBytes, const RenderBatchCallbacks& callbacks)
+{
     // Up to `jobs` pictures are read, drawn and encoded at a time; as many
     // again may be waiting for the disk to take their files meanwhile, so the
     // processors go on while a file system commits its syncs one by one.
     const int drawing = std::max(1, jobs);
+    // The pictures started and not yet handed on: a window that moves along
+    // the batch, so a batch of any length holds no more at once than a short
+    // one. Each file is read when its picture's turn comes.
+    const std::size_t window = renderWindow(drawing);
+    std::vector<std::optional<RenderResult>> results(std::min(window, total));
+    std::mutex mutex;
+    std::condition_variable finishedOne;
+    int finished = 0;
+
     std::counting_semaphore<> drawingPlaces(drawing);
     MemoryBudget memory(budgetBytes);
     QThreadPool pool;
     pool.setMaxThreadCount(2 * drawing);
-    for (std::size_t i = 0; i < requests.size(); ++i) {
+    const auto start = [&](std::size_t i) {
         pool.start([&, i] {
             drawingPlaces.acquire();
-            MeasuredRender measured = measureRender(requests[i]);
+            MeasuredRender measured = measureRender(requestAt(i));
             // Known once the file is read: what the picture will take, held
             // until its files are written.
             const qint64 bytes =
@@ -40,36 +50,42 @@ int runRenderBatch(const std::vector<RenderRequest>& requests, int jobs, qint64 
             RenderResult result = writePreparedRender(std::move(prepared));
             memory.giveBack(bytes);
             const std::lock_guard lock(mutex);
-            results[i] = std::move(result);
+            results[i % window] = std::move(result);
             ++finished;
             finishedOne.notify_one();
         });
-    }
+    };
+    for (std::size_t i = 0; i < results.size(); ++i)
+        start(i);
 
-    // Results are handed on in order: a later picture that finishes first waits for the earlier ones.
+    // Results are handed on in order: a later picture that finishes first
+    // waits for the earlier ones. Handing one on makes room for the next.
     int made = 0;
     int shownProgress = -1;
-    for (std::size_t next = 0; next < results.size(); ++next) {
+    for (std::size_t next = 0; next < total; ++next) {
+        std::optional<RenderResult>& slot = results[next % window];
         std::unique_lock lock(mutex);
-        while (!results[next]) {
+        while (!slot) {
             if (finished != shownProgress && callbacks.progress) {
                 shownProgress = finished;
                 lock.unlock();
-                callbacks.progress(shownProgress, total);
+                callbacks.progress(shownProgress, int(total));
                 lock.lock();
                 continue;
             }
             finishedOne.wait(lock);
         }
-        const RenderResult result = std::move(*results[next]);
-        results[next].reset();
+        const RenderResult result = std::move(*slot);
+        slot.reset();
         lock.unlock();
+        if (next + window < total)
+            start(next + window);
         made += result.made ? 1 : 0;
         if (callbacks.report)
             callbacks.report(result);
     }
     if (callbacks.progress)
-        callbacks.progress(total, total);
+        callbacks.progress(int(total), int(total));
     pool.waitForDone();
     return made;
 }

@@ -14,8 +14,13 @@ struct RenderBatchCallbacks {
     std::function<void(int finished, int total)> progress;
 };
 
-// Runs the requests with up to `jobs` drawn at a time (and as many more
-// being written), as many as the memory budget of `budgetBytes` holds (see
+// How many pictures of a batch run with `jobs` are under way at once, from
+// the first file read to the result handed on.
+std::size_t renderWindow(int jobs);
+
+// Runs `count` requests, each made by `requestAt` (on any thread) when its
+// turn comes, with up to `jobs` drawn at a time (and as many more being
+// written), as many as the memory budget of `budgetBytes` holds (see
 // MemoryBudget.h). Returns how many were made.
-int runRenderBatch(const std::vector<RenderRequest>& requests, int jobs, qint64 budgetBytes,
-                   const RenderBatchCallbacks& callbacks);
+int runRenderBatch(std::size_t count, const std::function<RenderRequest(std::size_t)>& requestAt, int jobs,
+                   qint64 budgetBytes, const RenderBatchCallbacks& callbacks);

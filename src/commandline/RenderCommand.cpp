@@ -3,6 +3,8 @@
 #include "app/DesignFonts.h"
 #include "app/UserFileRead.h"
 #include "commandline/BatchPlan.h"
+#include "commandline/FontConfigFile.h"
+#include "commandline/FontFolder.h"
 #include "commandline/FontConfigWarmUp.h"
 #include "commandline/MemoryBudget.h"
 #include "commandline/Manifest.h"
@@ -25,6 +27,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <optional>
 #include <unistd.h>
 
@@ -90,23 +95,36 @@ void toolkitMessage(QtMsgType type, const QMessageLogContext&, const QString& me
         printMessage(message);
 }
 
-// The fonts the batch's pictures are drawn in, as their files name them. A
-// file that cannot be read names none; its job says why.
-QStringList fontNamesOf(const std::vector<RenderRequest>& requests)
+// Adding the design fonts takes a few milliseconds, more than a small picture
+// takes to draw, and a picture in another family draws the same without them.
+// A short batch reads its files' font names first and adds only the families
+// they name; a long one adds both rather than read every file twice.
+constexpr std::size_t FontNamesReadUpTo = 16;
+
+// The same fonts as the window program, so "Tahoma" is the same font in both;
+// added before any job starts. A file that cannot be read names none; its job
+// says why.
+void registerDesignFontsFor(const RenderRequest& common, const QStringList& inputs,
+                            const std::vector<PlannedInput>& planned)
 {
+    if (planned.size() > FontNamesReadUpTo) {
+        RegisterDesignFonts();
+        return;
+    }
     QStringList names;
-    for (const RenderRequest& request : requests) {
-        if (!request.refusal.isEmpty())
+    for (const PlannedInput& input : planned) {
+        if (!input.refusal.isEmpty())
             continue;
-        const ParameterFileReading reading = readParameterFile(request.input, request.messages);
+        const ParameterFileReading reading = readParameterFile(inputs[input.input], common.messages);
         if (reading.ok && !names.contains(reading.record.params.FontName))
             names << reading.record.params.FontName;
     }
-    return names;
+    RegisterDesignFontsNamed(names);
 }
 
 // The batch the command line asks for, rendered: the exit status.
-int renderBatch(const RenderOptions& options)
+// `onlyFamilies`: with --fonts-only, the families the font folder holds.
+int renderBatch(const RenderOptions& options, const std::optional<QStringList>& onlyFamilies)
 {
     const LanguageIndex messages = messageLanguage();
     std::optional<QString> text = options.text;
@@ -129,35 +147,45 @@ int renderBatch(const RenderOptions& options)
         }
     }
 
-    std::vector<RenderRequest> requests;
-    for (const QString& input : inputsOfShard(options.inputs, options.shard)) {
-        RenderRequest request;
-        request.input = input;
-        request.output = options.output;
-        request.format = options.format;
-        request.text = text;
-        request.writeParameterFile = options.writeParameterFile;
-        request.strict = options.strict;
-        request.transparent = options.transparent;
-        request.scale = options.scale;
-        request.dotsPerInch = screenDotsPerInch();
-        request.messages = messages;
-        // The output is a base name that gets its extension; an existing
-        // folder or device under it would give "/tmp.gif" or "/dev/full.gif".
-        if (!options.output.isEmpty()) {
-            if (const std::optional<unsigned> mode = nonFileModeAt(options.output))
-                request.refusal = lt::RenderOutputNotAFile.in(messages).arg(
-                    QDir::toNativeSeparators(input), QDir::toNativeSeparators(options.output), fileKindText(*mode).in(messages));
-        }
-        requests.push_back(request);
+    RenderRequest common;
+    common.output = options.output;
+    common.format = options.format;
+    common.text = text;
+    common.writeParameterFile = options.writeParameterFile;
+    common.strict = options.strict;
+    common.transparent = options.transparent;
+    common.scale = options.scale;
+    common.dotsPerInch = screenDotsPerInch();
+    common.messages = messages;
+    common.onlyFamilies = onlyFamilies;
+    const QStringList inputs = inputsOfShard(options.inputs, options.shard);
+    // The output is a base name that gets its extension; an existing folder
+    // or device under it would give "/tmp.gif" or "/dev/full.gif". (-o takes
+    // one input.)
+    if (!options.output.isEmpty() && !inputs.isEmpty()) {
+        if (const std::optional<unsigned> mode = nonFileModeAt(options.output))
+            common.refusal = lt::RenderOutputNotAFile.in(messages).arg(QDir::toNativeSeparators(inputs.first()),
+                                                                       QDir::toNativeSeparators(options.output),
+                                                                       fileKindText(*mode).in(messages));
     }
     // Every file the run writes is known before the first is written.
-    requests = planRequests(requests);
-    // The same fonts as the window program, so "Tahoma" is the same font in
-    // both; added before any job starts, only when a picture names one.
-    RegisterDesignFontsNamed(fontNamesOf(requests));
+    const std::vector<PlannedInput> planned = planInputs(common, inputs);
+#if defined(__GLIBC__)
+    // What the planning took for every input is free again, but in the main
+    // thread's heap, which the drawing threads do not draw on: handed back to
+    // the system, it does not stay in the run's memory to the end.
+    malloc_trim(0);
+#endif
+    const auto requestAt = [&](std::size_t i) {
+        RenderRequest request = requestFor(common, inputs[planned[i].input]);
+        request.refusal = planned[i].refusal;
+        return request;
+    };
+    // With --fonts-only nothing comes from outside the folder.
+    if (!onlyFamilies)
+        registerDesignFontsFor(common, inputs, planned);
 
-    ProgressLine progress(!options.quiet && requests.size() > 1 && isatty(STDERR_FILENO), messages);
+    ProgressLine progress(!options.quiet && planned.size() > 1 && isatty(STDERR_FILENO), messages);
     RenderBatchCallbacks callbacks;
     bool manifestWhole = true;
     callbacks.report = [&](const RenderResult& result) {
@@ -175,9 +203,9 @@ int renderBatch(const RenderOptions& options)
     callbacks.progress = [&](int finished, int total) { progress.show(finished, total); };
     // Without word from the system about its memory, --jobs alone decides.
     const qint64 budget = memoryBudget(availableMemory().value_or(std::numeric_limits<qint64>::max()));
-    const int made = runRenderBatch(requests, options.jobs, budget, callbacks);
+    const int made = runRenderBatch(planned.size(), requestAt, options.jobs, budget, callbacks);
     progress.clear();
-    return made == int(requests.size()) && manifestWhole ? RenderAllMade : RenderSomeFailed;
+    return made == int(planned.size()) && manifestWhole ? RenderAllMade : RenderSomeFailed;
 }
 
 // Every file is written and synced and every message out: the process ends
@@ -234,6 +262,25 @@ int runRenderCommand(int argc, char** argv)
         endNowUnlessChecked(*answered);
         return *answered;
     }
+    // The font folder is looked at and put in place before the font
+    // configuration is first read (see FontConfigFile.h).
+    PrivateFontConfiguration fontFolder;
+    std::optional<QStringList> onlyFamilies;
+    if (!line.options.fontFolder.isEmpty()) {
+        const LanguageIndex messages = messageLanguage();
+        const FontFolderScan scan = scanFontFolder(line.options.fontFolder, messages);
+        QString why;
+        if (!scan.ok || !fontFolder.install(line.options.fontsOnly ? FontFolderUse::Only : FontFolderUse::Added,
+                                            scan.folder, scan.files, scan.families, why)) {
+            printMessage(QStringLiteral("glimmerset render: ")
+                         + (scan.ok ? lt::FontConfigurationNotWritten.in(messages).arg(why) : scan.error));
+            fontFolder.remove();
+            endNowUnlessChecked(RenderSomeFailed);
+            return RenderSomeFailed;
+        }
+        if (line.options.fontsOnly)
+            onlyFamilies = scan.families;
+    }
     chooseOffscreenWithoutDisplay();
     FontConfigWarmUp fontConfiguration;
     qInstallMessageHandler(toolkitMessage);
@@ -241,7 +288,8 @@ int runRenderCommand(int argc, char** argv)
     QGuiApplication::setApplicationName(QStringLiteral("Glimmerset"));
     fontConfiguration.wait();
 
-    const int status = renderBatch(line.options);
+    const int status = renderBatch(line.options, onlyFamilies);
+    fontFolder.remove();
     endNowUnlessChecked(status);
     return status;
 }

@@ -1,5 +1,6 @@
 #include "commandline/RenderJob.h"
 
+#include "commandline/FontFolder.h"
 #include "commandline/MemoryBudget.h"
 #include "commandline/OutputNames.h"
 #include "localisation/CommandLineTexts.h"
@@ -99,6 +100,14 @@ MeasuredRender measureRender(const RenderRequest& request)
     if (request.transparent)
         record.params.Transparent = *request.transparent;
     const RecordPicture picture = recordPicture(record, request.dotsPerInch, request.text.has_value());
+    if (request.onlyFamilies && !familyHeld(record.params.FontName, *request.onlyFamilies)) {
+        result.problems << lt::RenderFontNotInFolder.in(m).arg(input, lt::Quoted.in(m).arg(record.params.FontName),
+                                                               lt::Quoted.in(m).arg(QFontInfo(picture.look.font).family()));
+        if (request.strict) {
+            result.problems << lt::RenderStrictFontRefused.in(m).arg(input);
+            return measured;
+        }
+    }
     if (!picture.sizeAsRecorded && !request.text) {
         // One arg() call: a "%" in a file name must not take a later value.
         result.problems << lt::RenderSizeDiffers.in(m).arg(input, number(picture.size.width()), number(picture.size.height()),

@@ -28,6 +28,7 @@ struct RenderRequest {
     int scale = 1;                       // above 1: also the picture that many times larger
     qreal dotsPerInch = 96.0;
     LanguageIndex messages = English;
+    std::optional<QStringList> onlyFamilies;  // --fonts-only: the families of the font folder
     QString refusal;  // when set, the input is not read and this says why
 };
 

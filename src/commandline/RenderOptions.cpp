@@ -57,7 +57,8 @@ RenderCommandLine parseRenderCommandLine(const QStringList& arguments, int cores
                                   QStringLiteral("Render N pictures at a time (default: %1, the number of cores).").arg(cores),
                                   QStringLiteral("N"));
     const QCommandLineOption strict(QStringLiteral("strict"),
-                                    QStringLiteral("Refuse a picture whose size differs from the size in its file."));
+                                    QStringLiteral("Refuse a picture whose size differs from the size in its file "
+                                                   "or, with --fonts-only, whose font DIR does not hold."));
     const QCommandLineOption shard(QStringLiteral("shard"),
                                    QStringLiteral("Render only shard K of N (0 <= K < N): the inputs whose place in the "
                                                   "sorted list of inputs is K modulo N. N runs with K = 0 to N-1 make the "
@@ -80,6 +81,17 @@ RenderCommandLine parseRenderCommandLine(const QStringList& arguments, int cores
                                    QStringLiteral("N"));
     parser.addOptions({output, format, text, textFile, noParameterFile, quiet, jobs, strict, shard, manifest});
     parser.addOptions({transparent, opaque, scale});
+    const QCommandLineOption fonts(QStringLiteral("fonts"),
+                                   QStringLiteral("Use the font files in DIR (.ttf, .otf, .ttc, Type 1) besides the installed "
+                                                  "fonts; a family DIR holds is drawn from DIR only."),
+                                   QStringLiteral("DIR"));
+    const QCommandLineOption fontsOnly(QStringLiteral("fonts-only"),
+                                       QStringLiteral("Use only the font files in DIR, for the picture's font, its "
+                                                      "substitute and characters it lacks alike: the same DIR gives the "
+                                                      "same pictures on any machine. A font DIR does not hold is a "
+                                                      "warning, under --strict an error."),
+                                       QStringLiteral("DIR"));
+    parser.addOptions({fonts, fontsOnly});
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("FILE.glm"), QStringLiteral("Parameter files written by the program."),
@@ -156,6 +168,12 @@ RenderCommandLine parseRenderCommandLine(const QStringList& arguments, int cores
         if (!number || o.scale < 1 || o.scale > MaxPictureScale)
             return usageError(QStringLiteral("--scale needs a number from 1 to %1.").arg(MaxPictureScale));
     }
+    if (parser.values(fonts).size() + parser.values(fontsOnly).size() > 1)
+        return usageError(QStringLiteral("Give one font folder, with --fonts or --fonts-only."));
+    o.fontsOnly = parser.isSet(fontsOnly);
+    o.fontFolder = parser.value(o.fontsOnly ? fontsOnly : fonts);
+    if ((parser.isSet(fonts) || o.fontsOnly) && o.fontFolder.isEmpty())
+        return usageError(QStringLiteral("--%1 needs a folder.").arg(QLatin1String(o.fontsOnly ? "fonts-only" : "fonts")));
     line.action = RenderCommandLine::Action::Render;
     return line;
 }

@@ -22,6 +22,8 @@ struct RenderOptions {
     QString manifest;                    // --manifest: where the JSON lines go ("-": standard output)
     std::optional<bool> transparent;     // --transparent / --opaque; none: as each file says
     int scale = 1;                       // --scale N: also the picture N times larger, NAME@Nx.EXT
+    QString fontFolder;                  // --fonts or --fonts-only: a folder of font files, or empty
+    bool fontsOnly = false;              // --fonts-only: the folder's fonts and no others
 };
 
 struct RenderCommandLine {

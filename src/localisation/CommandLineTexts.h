@@ -72,6 +72,24 @@ inline constexpr LangText RenderOutputNotAFile{{"%1: not drawn: the output %2 is
 inline constexpr LangText RenderFailed{{"%1: %2", "%1: %2"}};
 inline constexpr LangText RenderWarning{{"%1: %2", "%1: %2"}};
 
+// The font folder of --fonts and --fonts-only, refused before anything is drawn.
+inline constexpr LangText FontFolderMissing{{"the font folder %1 does not exist", "папки шрифтов %1 нет"}};
+inline constexpr LangText FontFolderNotAFolder{{"the font folder %1 is not a folder but %2", "папка шрифтов %1 — не папка, а %2"}};
+inline constexpr LangText KindFile{{"a file", "файл"}};
+inline constexpr LangText FontFolderUnreadable{{"the font folder %1 cannot be read", "не удаётся прочитать папку шрифтов %1"}};
+inline constexpr LangText FontFolderNoFont{{"the font folder %1 holds no font (.ttf, .otf, .ttc, .otc, .pfa or .pfb)",
+                                            "в папке шрифтов %1 нет шрифтов (.ttf, .otf, .ttc, .otc, .pfa или .pfb)"}};
+inline constexpr LangText FontFileUnreadable{{"the font file %1 cannot be read: %2", "не удаётся прочитать файл шрифта %1: %2"}};
+inline constexpr LangText FontFileNotAFont{{"the font file %1 holds no font the program can use",
+                                            "в файле шрифта %1 нет шрифта, которым программа может пользоваться"}};
+inline constexpr LangText FontConfigurationNotWritten{{"cannot prepare the font folder: %1", "не удаётся подготовить папку шрифтов: %1"}};
+// With --fonts-only: the picture's font is not in the folder; the input, the font, the font drawn
+// instead (both Quoted).
+inline constexpr LangText RenderFontNotInFolder{{"%1: the font %2 is not in the font folder; %3 is drawn instead",
+                                                 "%1: шрифта %2 нет в папке шрифтов; вместо него рисуется %3"}};
+inline constexpr LangText RenderStrictFontRefused{{"%1: not written, its font is not in the font folder (--strict)",
+                                                   "%1: не записано, его шрифта нет в папке шрифтов (--strict)"}};
+
 // The window program's command line, "glimmerset [FILE.glm]".
 inline constexpr LangText WindowHelp{
     {"Usage: glimmerset [FILE.glm]\n"

@@ -582,6 +582,28 @@ TEST_F(RenderCommand, ALargeBatchWaitsForMemoryAndCompletes)
         EXPECT_TRUE(contents(QStringLiteral("large%1.png").arg(i)).startsWith("\x89PNG")) << i;
 }
 
+// A batch many times longer than the pictures under way at once: each file is
+// read in its turn, every picture made and every result reported in input
+// order, a long picture and refused inputs among them.
+TEST_F(RenderCommand, ALongBatchIsReadInTurnAndReportedInOrder)
+{
+    QStringList inputs, expected;
+    for (int i = 0; i < 40; ++i) {
+        const QString name = QStringLiteral("c%1-PNG.glm").arg(i, 2, 10, QChar(u'0'));
+        inputs << name;
+        if (i % 13 == 5) {
+            put(name, QByteArray());  // refused: empty
+            expected << QStringLiteral("%1:1: the file is empty").arg(name);
+            continue;
+        }
+        put(name, parameterFile(i == 2 ? "a much longer line that takes longer to draw and encode than the others" : "Hi"));
+        expected << QStringLiteral("%1: wrote c%2.png").arg(name).arg(i, 2, 10, QChar(u'0'));
+    }
+    const Outcome run = render(QStringList{QStringLiteral("-j"), QStringLiteral("2"), QStringLiteral("--no-parameter-file")} << inputs);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err.trimmed().split(QChar(u'\n')), expected);
+}
+
 TEST_F(RenderCommand, TransparentOpaqueAndScaledPictures)
 {
     TextImageParams clear = initialParams();

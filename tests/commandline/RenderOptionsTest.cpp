@@ -53,6 +53,14 @@ TEST(RenderOptions, ValuesAndDefaults)
     EXPECT_EQ(parse({"--help"}).action, Action::Help);
     EXPECT_TRUE(parse({"--help"}).text.startsWith(QStringLiteral("Usage: glimmerset render [options] FILE.glm...")));
     EXPECT_EQ(parse({"--version"}).action, Action::Version);
+
+    const RenderCommandLine added = parse({"--fonts", "f", "x.glm"});
+    EXPECT_EQ(added.options.fontFolder, QStringLiteral("f"));
+    EXPECT_FALSE(added.options.fontsOnly);
+    const RenderCommandLine only = parse({"--fonts-only", "g", "x.glm"});
+    EXPECT_EQ(only.options.fontFolder, QStringLiteral("g"));
+    EXPECT_TRUE(only.options.fontsOnly);
+    EXPECT_TRUE(plain.options.fontFolder.isEmpty());
 }
 
 TEST(RenderOptions, UsageErrors)
@@ -67,6 +75,10 @@ TEST(RenderOptions, UsageErrors)
         {parse({"-t", "x", "--text-file", "t", "a.glm"}), "not both"},
         {parse({"--colour", "a.glm"}), "Unknown option 'colour'"},
         {parse({"-o"}), "Missing value after '-o'"},
+        {parse({"--fonts", "a", "--fonts-only", "b", "x.glm"}), "Give one font folder"},
+        {parse({"--fonts", "a", "--fonts", "b", "x.glm"}), "Give one font folder"},
+        {parse({"--fonts-only", "", "x.glm"}), "--fonts-only needs a folder"},
+        {parse({"--fonts", "", "x.glm"}), "--fonts needs a folder"},
     };
     for (const auto& [line, what] : cases) {
         EXPECT_EQ(line.action, Action::UsageError) << what;

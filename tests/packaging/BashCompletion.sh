@@ -72,6 +72,9 @@ expect "notes.txt" glimmerset render --manifest n
 expect "" glimmerset render -t ""
 expect "" glimmerset render --jobs ""
 expect "" glimmerset render --shard ""
+# A font folder: folders only.
+expect "captions" glimmerset render --fonts ""
+expect "captions" glimmerset render --fonts-only c
 # After "--" a word starting with "-" is a file name, not an option.
 touch -- -odd.glm
 expect "-odd.glm" glimmerset render -- -

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -20,6 +21,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -321,6 +323,51 @@ void removeLeftover(const QByteArray& path, const timespec& began)
     ::close(held);
 }
 
+// How long a folder's list of possible leftovers serves the saves into it.
+constexpr std::int64_t LeftoverListingNanoseconds = 5'000'000'000;
+
+// The names in `folder` that may be leftover temporary files (a "~" before a
+// tag). Leftovers are rare, and listing a folder of thousands of pictures
+// takes longer than writing a small one: a run that writes many pictures into
+// one folder lists it once every few seconds, not once a picture, so a batch
+// takes the same time a picture however long it is. A leftover is a save's
+// that died before the listing; one that dies in those seconds is cleared by
+// a save after the next listing.
+QStringList possibleLeftovers(const QString& folder)
+{
+    struct Listing {
+        std::int64_t listedAt = 0;
+        QStringList names;
+    };
+    static std::mutex mutex;
+    static QHash<QString, Listing> listings;
+    timespec now {};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    const std::int64_t nanoseconds = std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+    {
+        const std::lock_guard lock(mutex);
+        const auto known = listings.constFind(folder);
+        if (known != listings.cend() && nanoseconds - known->listedAt < LeftoverListingNanoseconds)
+            return known->names;
+    }
+    Listing listing;
+    listing.listedAt = nanoseconds;
+    DIR* entries = ::opendir(QFile::encodeName(folder).constData());
+    if (!entries)
+        return {};
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::size_t length = std::strlen(entry->d_name);
+        if (length > std::size_t(TemporaryTagLength) && entry->d_name[length - TemporaryTagLength - 1] == '~')
+            listing.names << QFile::decodeName(entry->d_name);
+    }
+    ::closedir(entries);
+    const std::lock_guard lock(mutex);
+    if (listings.size() > 64)
+        listings.clear();
+    listings.insert(folder, listing);
+    return listing.names;
+}
+
 // Clears the leftover temporary files of the set's own final names (their
 // exact pattern, nothing else) from each folder of the set.
 void removeLeftovers(const std::vector<PendingFile>& files, const timespec& began)
@@ -337,15 +384,7 @@ void removeLeftovers(const std::vector<PendingFile>& files, const timespec& bega
         for (const PendingFile& file : files)
             if (QFileInfo(file.path).absolutePath() == folder)
                 names << QFileInfo(file.path).fileName();
-        DIR* entries = ::opendir(QFile::encodeName(folder).constData());
-        if (!entries)
-            continue;
-        while (const dirent* entry = ::readdir(entries)) {
-            const std::size_t length = std::strlen(entry->d_name);
-            // Cheap first: the "~" before the tag.
-            if (length <= std::size_t(TemporaryTagLength) || entry->d_name[length - TemporaryTagLength - 1] != '~')
-                continue;
-            const QString candidate = QFile::decodeName(entry->d_name);
+        for (const QString& candidate : possibleLeftovers(folder)) {
             for (const QString& name : names) {
                 if (isTemporaryFileName(candidate, name, limit)) {
                     removeLeftover(QFile::encodeName(QDir(folder).filePath(candidate)), began);
@@ -353,7 +392,6 @@ void removeLeftovers(const std::vector<PendingFile>& files, const timespec& bega
                 }
             }
         }
-        ::closedir(entries);
     }
 }
 
