@@ -108,6 +108,33 @@ void showInView(TfrmView& view, const SaveCase& c)
     view.refresh();
 }
 
+// Where the window saves one case and where the render command writes it
+// again: a folder of its own for each, under `dir`.
+struct CaseFolders {
+    QString saved;
+    QString rendered;
+    bool made = false;
+};
+
+CaseFolders caseFolders(const QTemporaryDir& dir, int index)
+{
+    CaseFolders folders{dir.filePath(QStringLiteral("saved%1/picture").arg(index)),
+                        dir.filePath(QStringLiteral("rendered%1/picture").arg(index))};
+    folders.made = QDir().mkpath(QFileInfo(folders.saved).path()) && QDir().mkpath(QFileInfo(folders.rendered).path());
+    return folders;
+}
+
+// The render command's work on a parameter file the window saved.
+RenderResult renderSaved(const QString& parameters, const QString& output, int scale = 1)
+{
+    RenderRequest request;
+    request.input = parameters;
+    request.output = output;
+    request.scale = scale;
+    request.dotsPerInch = screenDotsPerInch();
+    return renderParameterFile(request);
+}
+
 }  // namespace
 
 TEST(SaveRenderRoundTrip, RenderOfTheWrittenFileIsTheSavedPictureByteForByte)
@@ -118,10 +145,10 @@ TEST(SaveRenderRoundTrip, RenderOfTheWrittenFileIsTheSavedPictureByteForByte)
     for (const SaveCase& c : saveCases()) {
         for (const ImageFormatInfo& format : ImageFormatTable) {
             SCOPED_TRACE(std::string(c.name) + " " + std::string(format.name) + " #" + std::to_string(index));
-            const QString saved = dir.filePath(QStringLiteral("saved%1/picture").arg(index));
-            const QString rendered = dir.filePath(QStringLiteral("rendered%1/picture").arg(index));
-            ++index;
-            ASSERT_TRUE(QDir().mkpath(QFileInfo(saved).path()) && QDir().mkpath(QFileInfo(rendered).path()));
+            const CaseFolders folders = caseFolders(dir, index++);
+            ASSERT_TRUE(folders.made);
+            const QString& saved = folders.saved;
+            const QString& rendered = folders.rendered;
 
             setCurrentLanguage(c.language);
             TfrmView view;
@@ -130,11 +157,7 @@ TEST(SaveRenderRoundTrip, RenderOfTheWrittenFileIsTheSavedPictureByteForByte)
             const ExportFileNames savedNames = view.exportPicture(c.params, saved, format.format);
             setCurrentLanguage(English);
 
-            RenderRequest request;
-            request.input = savedNames.parameters;
-            request.output = rendered;
-            request.dotsPerInch = screenDotsPerInch();
-            const RenderResult result = renderParameterFile(request);
+            const RenderResult result = renderSaved(savedNames.parameters, rendered);
             ASSERT_TRUE(result.made) << result.problems.join(QChar(u'\n')).toStdString();
             EXPECT_TRUE(result.problems.isEmpty()) << result.problems.join(QChar(u'\n')).toStdString();
 
@@ -173,10 +196,10 @@ TEST(SaveRenderRoundTrip, TransparentAndTwiceAsLargePicturesAreTheSameWhicheverW
     for (const SaveCase& c : cases) {
         for (ImageFormat format : {ImageFormat::Png, ImageFormat::Gif, ImageFormat::Webp, ImageFormat::Jpeg}) {
             SCOPED_TRACE(std::string(c.name) + " " + std::string(imageFormatInfo(format).name));
-            const QString saved = dir.filePath(QStringLiteral("saved%1/picture").arg(index));
-            const QString rendered = dir.filePath(QStringLiteral("rendered%1/picture").arg(index));
-            ++index;
-            ASSERT_TRUE(QDir().mkpath(QFileInfo(saved).path()) && QDir().mkpath(QFileInfo(rendered).path()));
+            const CaseFolders folders = caseFolders(dir, index++);
+            ASSERT_TRUE(folders.made);
+            const QString& saved = folders.saved;
+            const QString& rendered = folders.rendered;
 
             setCurrentLanguage(c.language);
             TfrmView view;
@@ -185,12 +208,7 @@ TEST(SaveRenderRoundTrip, TransparentAndTwiceAsLargePicturesAreTheSameWhicheverW
             const ExportFileNames savedNames = view.exportPicture(c.params, saved, format, {2});
             setCurrentLanguage(English);
 
-            RenderRequest request;
-            request.input = savedNames.parameters;
-            request.output = rendered;
-            request.scale = 2;
-            request.dotsPerInch = screenDotsPerInch();
-            const RenderResult result = renderParameterFile(request);
+            const RenderResult result = renderSaved(savedNames.parameters, rendered, 2);
             ASSERT_TRUE(result.made) << result.problems.join(QChar(u'\n')).toStdString();
             // Only a JPEG of a transparent picture is worth a word.
             EXPECT_EQ(result.problems.size(), c.params.Transparent && format == ImageFormat::Jpeg ? 1 : 0)
