@@ -255,7 +255,9 @@ private:
     void applyLoadedParameters(const ParametersToLoad& loaded);
 
     TextImageParams m_params;
-    // Only viewWindow() and textViewer() read these: they build the window first.
+    // Read directly only where a companion not yet built has nothing to do
+    // (hiding, a new language); everything else asks viewWindow() and
+    // textViewer(), which build it first.
     TfrmView* m_view = nullptr;
     TfrmText* m_text = nullptr;
     std::function<TfrmView*()> m_makeView;
