@@ -5,6 +5,7 @@
 #include "app/GlimmersetApplication.h"
 #include "app/uData.h"
 #include "app/uUnit.h"
+#include "commandline/FontConfigWarmUp.h"
 #include "commandline/MessageLanguage.h"
 #include "commandline/WindowCommandLine.h"
 #include "localisation/CommandLineTexts.h"
@@ -22,7 +23,7 @@
 
 #include <memory>
 
-int runGlimmerset(int argc, char** argv)
+int runGlimmerset(int argc, char** argv, FontConfigWarmUp& fontConfiguration)
 {
     // Answered before the window system is asked for anything.
     const LanguageIndex messages = messageLanguage();
@@ -32,6 +33,7 @@ int runGlimmerset(int argc, char** argv)
 
     // Errors that escape an event handler are logged and reported there; the program goes on.
     GlimmersetApplication app(argc, argv);
+    fontConfiguration.wait();
     QApplication::setApplicationName(ProductName);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId()));
     // Before any widget, so no window reads a toolkit picture it does not show.
@@ -50,21 +52,30 @@ int runGlimmerset(int argc, char** argv)
     ShowSplash();
     InstallTooltipLook();
 
-    // The main window comes first and so is the application's main window;
-    // the view window shows beside it at its first activation.
+    // The main window comes first and so is the application's main window.
+    // Its companions do not show in its first drawing: the view window shows
+    // beside it at its first activation and the text viewer stays hidden until
+    // a text is opened. Each is built at its first need, at the latest once
+    // the main window has been drawn, so the first sight of the program waits
+    // for neither; both are placed by the main window's size.
     TfrmGlm frmGlm;
-    TfrmView frmView;
-    // Both companions are placed by the main window's size before it is shown.
     const QSize mainWindowSize = frmGlm.frameGeometry().size();
-    frmView.placeAtCreation(mainWindowSize);
-    frmGlm.setCompanions(&frmView, nullptr);
-    // The text viewer stays hidden until a text is opened: it is built once the
-    // main window has been drawn, so the first sight of the program does not wait for it.
+    std::unique_ptr<TfrmView> frmView;
     std::unique_ptr<TfrmText> frmText;
-    AfterFirstPaint(&frmGlm, [&frmGlm, &frmText, mainWindowSize] {
-        frmText = std::make_unique<TfrmText>();
-        frmText->placeAtCreation(mainWindowSize);
-        frmGlm.setTextViewer(frmText.get());
+    frmGlm.setCompanionMakers(
+        [&frmView, mainWindowSize] {
+            frmView = std::make_unique<TfrmView>();
+            frmView->placeAtCreation(mainWindowSize);
+            return frmView.get();
+        },
+        [&frmText, mainWindowSize] {
+            frmText = std::make_unique<TfrmText>();
+            frmText->placeAtCreation(mainWindowSize);
+            return frmText.get();
+        });
+    AfterFirstPaint(&frmGlm, [&frmGlm] {
+        frmGlm.viewWindow();
+        frmGlm.textViewer();
     });
 
     if (!line.file.isEmpty())

@@ -3,8 +3,9 @@
 #include "app/GlimmersetApp.h"
 #include "app/WindowModule.h"
 
-extern "C" __attribute__((visibility("default"))) int glimmersetWindowMain(int argc, char** argv)
+extern "C" __attribute__((visibility("default"))) int glimmersetWindowMain(int argc, char** argv,
+                                                                         FontConfigWarmUp& fontConfiguration)
 {
     static_assert(sizeof(WindowEntryName) == sizeof("glimmersetWindowMain"));
-    return runGlimmerset(argc, argv);
+    return runGlimmerset(argc, argv, fontConfiguration);
 }

@@ -1,5 +1,6 @@
 #include "app/WindowModule.h"
 
+#include "commandline/FontConfigWarmUp.h"
 #include "commandline/MessageLanguage.h"
 #include "commandline/WindowCommandLine.h"
 #include "localisation/CommandLineTexts.h"
@@ -63,6 +64,10 @@ int runWindowProgram(int argc, char** argv)
     const WindowCommandLine line = readWindowCommandLine(argc, argv, messages);
     if (const std::optional<int> answered = answerWithoutWindow(line, messages))
         return *answered;
+    // Read while the module and the toolkit's libraries load and the
+    // application object connects to the display: the first font lookup of
+    // the windows then finds the configuration ready.
+    FontConfigWarmUp fontConfiguration;
     std::string why;
     const WindowEntry entry = loadWindowModule(why);
     if (!entry) {
@@ -70,5 +75,5 @@ int runWindowProgram(int argc, char** argv)
         std::fprintf(stderr, "%s\n", text.constData());
         return WindowRunFailed;
     }
-    return entry(argc, argv);
+    return entry(argc, argv, fontConfiguration);
 }

@@ -7,9 +7,13 @@
 #include <string>
 #include <vector>
 
-// The module's one entry point, looked up by this name.
+class FontConfigWarmUp;
+
+// The module's one entry point, looked up by this name. The font
+// configuration is being read on a thread of its own meanwhile, started
+// before the module was loaded.
 inline constexpr char WindowEntryName[] = "glimmersetWindowMain";
-using WindowEntry = int (*)(int argc, char** argv);
+using WindowEntry = int (*)(int argc, char** argv, FontConfigWarmUp& fontConfiguration);
 
 // The places to look for the module, in order, for a program in this folder.
 std::vector<std::string> WindowModulePaths(const std::string& programFolder);

@@ -15,7 +15,8 @@ inline constexpr std::array<int, 4> ProgramIconSides{16, 32, 64, 128};
 
 // Starts drawing the icon at every side of ProgramIconSides on a thread of its
 // own, so that the drawing is done while the first windows are built. Call it
-// once the application object exists; the functions below wait for it, and
+// once the application object exists (the first thread that makes a toolkit
+// object is taken for the main one); the functions below wait for it, and
 // draw on the spot when it was never started.
 void StartDrawingProgramIcon();
 

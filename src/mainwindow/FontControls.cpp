@@ -105,9 +105,8 @@ void FontControls::buildFontNameRow(GroupPanel* grbText)
     btnFontName->setGeometry(TextColumn, FontRowTop, 80, FontRowHeight);
     connect(btnFontName, &QToolButton::clicked, this, &FontControls::fontsViewerRequested);
 
-    cmbFontName = new FontNameBox(grbText);
+    cmbFontName = new FontNameBox(designFont(QStringLiteral("Times New Roman"), 15, true), grbText);
     cmbFontName->setObjectName(QStringLiteral("cmbFontName"));
-    cmbFontName->setFont(designFont(QStringLiteral("Times New Roman"), 15, true));
     setBackgroundColor(cmbFontName, InfoBackground);
     setTextColor(cmbFontName, QColor(0x00, 0x00, 0x80));
     setClickCursor(cmbFontName);

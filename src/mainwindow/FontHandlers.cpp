@@ -127,8 +127,8 @@ void TfrmGlm::btnAlignmentClick(int tag)
             mnInitialClick();
         font->pressAlignment(tag);
         m_params.Alignment = TextAlignment(tag);
-        if (m_view)
-            m_view->lblViewing.setAlignment(m_params.Alignment);
+        if (TfrmView* view = viewWindow())
+            view->lblViewing.setAlignment(m_params.Alignment);
         refreshPreview();
     }
     finishEditing(true);

@@ -61,6 +61,18 @@ QIcon blankMark()
 FontNameBox::FontNameBox(QWidget* parent)
     : QComboBox(parent)
 {
+    fill();
+}
+
+FontNameBox::FontNameBox(const QFont& font, QWidget* parent)
+    : QComboBox(parent)
+{
+    setFont(font);
+    fill();
+}
+
+void FontNameBox::fill()
+{
     setEditable(false);
     setIconSize(QSize(14, 12));
     // Entries drawn as item-view rows take the list's base colour, like every

@@ -11,6 +11,9 @@ class FontNameBox : public QComboBox {
     Q_OBJECT
 public:
     explicit FontNameBox(QWidget* parent = nullptr);
+    // The list in its own font from the start: a font given once the list is
+    // filled lays every entry out again.
+    FontNameBox(const QFont& font, QWidget* parent);
 
     // Selects a name compared without regard to case; a name that is not in the
     // list leaves the list with no selection.
@@ -29,4 +32,8 @@ public:
     static QStringList familyNames(const QStringList& families);
 
     void rebuild();
+
+private:
+    // The list's look and entries, after its font.
+    void fill();
 };

@@ -49,8 +49,9 @@ bool TfrmGlm::LoadParameterFile(const QString& path)
     const ParametersToLoad loaded = parametersToLoad(reading.record, path, screenDotsPerInch());
     applyLoadedParameters(loaded);
     m_save->setFormat(loaded.format);
-    if (m_view && !loaded.sizeAsRecorded)
-        m_view->setSizeNote({QFileInfo(path).fileName(), loaded.size, loaded.recordedSize, loaded.fontUsed});
+    TfrmView* view = viewWindow();
+    if (view && !loaded.sizeAsRecorded)
+        view->setSizeNote({QFileInfo(path).fileName(), loaded.size, loaded.recordedSize, loaded.fontUsed});
     // From the text viewer or a drop too, the user goes on editing here.
     activateWindow();
     return true;
@@ -88,22 +89,22 @@ void TfrmGlm::applyLoadedParameters(const ParametersToLoad& loaded)
         m_params = p;
         mnTransparent->setChecked(p.Transparent);
 
-        if (m_view) {
+        if (TfrmView* view = viewWindow()) {
             // Sized with the position of the saving window's last re-sizing,
             // then drawn with the file's own.
             LabelLook look = lookFromParams(p, screenDotsPerInch());
             look.shadowPos = loaded.sizingPosition;
-            m_view->lblViewing.setLook(look);
-            m_view->lblViewing.setShadowPos(p.ShadowPos);
-            m_view->setPanelColor(p.BackgroundColor);
+            view->lblViewing.setLook(look);
+            view->lblViewing.setShadowPos(p.ShadowPos);
+            view->setPanelColor(p.BackgroundColor);
         }
         const bool hasText = !p.Text.isEmpty();
         mnClear->setEnabled(hasText);
         mnSave->setEnabled(hasText);
         refreshPreview();
         // The picture is the one the file describes: nothing to save yet.
-        if (m_view)
-            m_view->PictureModified = false;
+        if (TfrmView* view = viewWindow())
+            view->PictureModified = false;
     }
     finishEditing(true);
 }

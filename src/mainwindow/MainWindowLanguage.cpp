@@ -173,6 +173,8 @@ void TfrmGlm::ApplyMainWindowLanguage()
     pnlButtons->setGeometry(pnlBottom->width() - panelWidth, (pnlBottom->height() - ButtonHeight) / 2, panelWidth,
                             ButtonHeight);
 
+    // A companion built later puts on its texts itself (the view window at
+    // the first activation, the text viewer when it is made).
     if (FormReady && m_view)
         m_view->applyLanguage();
     if (FormReady && m_text)

@@ -88,8 +88,8 @@ void TfrmGlm::mnTransparentClick(bool checked)
     if (inPlaceholder())
         mnInitialClick();
     m_params.Transparent = checked;
-    if (m_view)
-        m_view->setTransparent(checked);
+    if (TfrmView* view = viewWindow())
+        view->setTransparent(checked);
     // The picture Save would write has changed.
     mnSave->setEnabled(!m_params.Text.isEmpty());
 }

@@ -21,12 +21,13 @@ void TfrmGlm::setOpenChooser(std::function<QString()> chooseFile)
 
 void TfrmGlm::mnOpenClick()
 {
-    if (!m_text)
+    TfrmText* viewer = textViewer();
+    if (!viewer)
         return;
     // A file that cannot be read is reported here and the viewer keeps what
     // it showed; a cancel leaves the focus where it was.
     bool opened = false;
-    if (!runReportingErrors(this, [&] { opened = m_open->run(*m_text); }) || !opened)
+    if (!runReportingErrors(this, [&] { opened = m_open->run(*viewer); }) || !opened)
         return;
     // The viewer stays open beside the main window; the user goes on typing here.
     activateWindow();
@@ -35,10 +36,11 @@ void TfrmGlm::mnOpenClick()
 
 void TfrmGlm::mnParamsClick()
 {
-    if (!m_text)
+    TfrmText* viewer = textViewer();
+    if (!viewer)
         return;
-    if (m_text->holdsText())
-        m_text->show();
+    if (viewer->holdsText())
+        viewer->show();
     else
         mnOpenClick();
 }

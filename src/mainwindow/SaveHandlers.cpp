@@ -25,14 +25,15 @@ void TfrmGlm::mnSaveClick()
 
 TfrmGlm::SaveOutcome TfrmGlm::runSaveFlow()
 {
-    if (!m_view)
+    TfrmView* view = viewWindow();
+    if (!view)
         return SaveOutcome::Cancelled;
     bool saved = false;
     // Reported here, at the handler's boundary: the progress window has closed
     // and the main window works again; Save stays enabled and the picture
     // stays modified, so the user can retry, and a close query that asked for
     // the save keeps the program open.
-    if (!runReportingErrors(this, [&] { saved = m_save->run(*m_view, m_params); }))
+    if (!runReportingErrors(this, [&] { saved = m_save->run(*view, m_params); }))
         return SaveOutcome::Failed;
     if (!saved)
         return SaveOutcome::Cancelled;
@@ -47,7 +48,8 @@ bool TfrmGlm::CloseQuery() { return SaveChangesQuery(true); }
 
 bool TfrmGlm::SaveChangesQuery(bool cancelledSaveGoesOn)
 {
-    if (!m_view || !m_view->PictureModified || Memo->document()->isEmpty())
+    const TfrmView* view = viewWindow();
+    if (!view || !view->PictureModified || Memo->document()->isEmpty())
         return true;
     ShowMessageBoxOver(this, lt::SaveChangesQuestion(), MessageSaveChanges, false);
     if (!Confirmed())

@@ -28,8 +28,8 @@ void TfrmGlm::ShadowParametersChange()
         colorEditor(ColorEditorKind::Shadow)->setEditorVisible(visible);
 
         m_params.ShadowSize = size;
-        if (m_view)
-            m_view->lblViewing.setShadowSize(size);
+        if (TfrmView* view = viewWindow())
+            view->lblViewing.setShadowSize(size);
         // No shadow: no refresh, Initial stays as it is and the focus stays in the list.
         // Switching a shadow off still changes the picture.
         if (size == 0) {
@@ -38,9 +38,9 @@ void TfrmGlm::ShadowParametersChange()
             return;
         }
         m_params.ShadowPos = ShadowPosition(qBound(0, posList->currentIndex(), 3));
-        if (m_view) {
-            m_view->lblViewing.setShadowPos(m_params.ShadowPos);
-            m_view->lblViewing.setShadowColor(m_params.ShadowColor);
+        if (TfrmView* view = viewWindow()) {
+            view->lblViewing.setShadowPos(m_params.ShadowPos);
+            view->lblViewing.setShadowColor(m_params.ShadowColor);
         }
         refreshPreview();
     }

@@ -313,19 +313,39 @@ void TfrmGlm::connectHandlers()
 
 void TfrmGlm::setCompanions(TfrmView* view, TfrmText* text)
 {
-    m_view = view;
-    if (m_view)
-        m_drops->watch(m_view);
-    setTextViewer(text);
+    m_view = nullptr;
+    m_text = nullptr;
+    setCompanionMakers([view] { return view; }, [text] { return text; });
+    viewWindow();
+    textViewer();
 }
 
-void TfrmGlm::setTextViewer(TfrmText* text)
+void TfrmGlm::setCompanionMakers(std::function<TfrmView*()> makeView, std::function<TfrmText*()> makeText)
 {
-    m_text = text;
-    if (m_text) {
-        m_text->PrintDialog = [this] { return runPrintDialog(); };
-        m_text->LoadParameters = [this](const QString& path) { LoadParameterFile(path); };
+    m_makeView = std::move(makeView);
+    m_makeText = std::move(makeText);
+}
+
+TfrmView* TfrmGlm::viewWindow()
+{
+    if (!m_view && m_makeView) {
+        m_view = std::exchange(m_makeView, nullptr)();
+        if (m_view)
+            m_drops->watch(m_view);
     }
+    return m_view;
+}
+
+TfrmText* TfrmGlm::textViewer()
+{
+    if (!m_text && m_makeText) {
+        m_text = std::exchange(m_makeText, nullptr)();
+        if (m_text) {
+            m_text->PrintDialog = [this] { return runPrintDialog(); };
+            m_text->LoadParameters = [this](const QString& path) { LoadParameterFile(path); };
+        }
+    }
+    return m_text;
 }
 
 ColorEditor* TfrmGlm::colorEditor(ColorEditorKind kind) const
@@ -373,11 +393,11 @@ void TfrmGlm::FormActivate()
     m_activatedOnce = true;
     FormReady = true;
     CloseSplash();
-    if (m_view) {
-        m_view->enterPlaceholder();
-        m_view->show();
+    if (TfrmView* view = viewWindow()) {
+        view->enterPlaceholder();
+        view->show();
         QCoreApplication::processEvents();
-        m_view->applyLanguage();
+        view->applyLanguage();
     }
     // Showing the preview may have taken the activation; the user types here.
     activateWindow();
@@ -396,6 +416,7 @@ void TfrmGlm::closeEvent(QCloseEvent* event)
     }
     FormReady = false;
     SaveWindowPlaces();
+    // Only the windows that were built can be on the screen.
     if (m_view)
         m_view->hide();
     if (m_text)
@@ -407,9 +428,9 @@ void TfrmGlm::SaveWindowPlaces()
 {
     WindowPlaces places;
     places.mainPosition = PackPlace(x(), y());
-    if (m_view) {
-        places.viewPosition = PackPlace(m_view->x(), m_view->y());
-        places.viewSize = PackPlace(m_view->width(), m_view->height());
+    if (TfrmView* view = viewWindow()) {
+        places.viewPosition = PackPlace(view->x(), view->y());
+        places.viewSize = PackPlace(view->width(), view->height());
     }
     // A settings file that cannot be written is reported; the program still ends.
     try {
@@ -421,7 +442,11 @@ void TfrmGlm::SaveWindowPlaces()
 
 void TfrmGlm::ExitClick() { close(); }
 
-bool TfrmGlm::inPlaceholder() const { return m_view && m_view->isPlaceholder(); }
+bool TfrmGlm::inPlaceholder()
+{
+    const TfrmView* view = viewWindow();
+    return view && view->isPlaceholder();
+}
 
 void TfrmGlm::finishEditing(bool focusMemo)
 {
@@ -432,8 +457,10 @@ void TfrmGlm::finishEditing(bool focusMemo)
 
 void TfrmGlm::showHint(const QString& longHint)
 {
-    if (m_view && FormReady)
-        m_view->showHint(longHint);
+    if (!FormReady)
+        return;
+    if (TfrmView* view = viewWindow())
+        view->showHint(longHint);
 }
 
 Color& TfrmGlm::colorField(ColorEditorKind kind)
@@ -448,32 +475,33 @@ Color& TfrmGlm::colorField(ColorEditorKind kind)
 
 void TfrmGlm::applyColorToPreview(ColorEditorKind kind)
 {
-    if (!m_view)
+    TfrmView* view = viewWindow();
+    if (!view)
         return;
     const Color color = colorField(kind);
     switch (kind) {
-    case ColorEditorKind::Text: m_view->lblViewing.setFontColor(color); break;
-    case ColorEditorKind::Background: m_view->setPanelColor(color); break;
-    case ColorEditorKind::Shadow: m_view->lblViewing.setShadowColor(color); break;
+    case ColorEditorKind::Text: view->lblViewing.setFontColor(color); break;
+    case ColorEditorKind::Background: view->setPanelColor(color); break;
+    case ColorEditorKind::Shadow: view->lblViewing.setShadowColor(color); break;
     }
 }
 
 void TfrmGlm::applyFontToPreview()
 {
-    if (m_view)
-        m_view->lblViewing.setFont(pictureFont(m_params, screenDotsPerInch()));
+    if (TfrmView* view = viewWindow())
+        view->lblViewing.setFont(pictureFont(m_params, screenDotsPerInch()));
 }
 
 void TfrmGlm::refreshPreview()
 {
-    if (m_view)
-        m_view->refresh();
+    if (TfrmView* view = viewWindow())
+        view->refresh();
 }
 
 void TfrmGlm::repaintPreview()
 {
-    if (m_view)
-        m_view->repaintChanged();
+    if (TfrmView* view = viewWindow())
+        view->repaintChanged();
 }
 
 void TfrmGlm::mnInitialClick()
@@ -508,18 +536,18 @@ void TfrmGlm::mnInitialClick()
         SetColorEditor(ColorEditorKind::Shadow, initial.ShadowColor);
         m_swEditor->setEditorVisible(false);
 
-        if (m_view) {
-            m_view->setOuterPanelColor(initial.BackgroundColor);
-            m_view->setPanelColor(initial.BackgroundColor);
-            PreviewLabel& label = m_view->lblViewing;
+        if (TfrmView* view = viewWindow()) {
+            view->setOuterPanelColor(initial.BackgroundColor);
+            view->setPanelColor(initial.BackgroundColor);
+            PreviewLabel& label = view->lblViewing;
             label.setFont(pictureFont(m_params, screenDotsPerInch()));
             label.setFontColor(m_params.FontColor);
             label.setAlignment(m_params.Alignment);
         }
         font->edSize->setText(QString::number(initial.FontSize));
         font->edSize->tag = initial.FontSize;
-        if (m_view) {
-            PreviewLabel& label = m_view->lblViewing;
+        if (TfrmView* view = viewWindow()) {
+            PreviewLabel& label = view->lblViewing;
             label.setShadowColor(m_params.ShadowColor);
             label.setShadowSize(m_params.ShadowSize);
             label.setShadowPos(m_params.ShadowPos);
@@ -542,7 +570,7 @@ void TfrmGlm::MemoChange()
     if (inPlaceholder())
         mnInitialClick();
     m_params.Text = text;
-    if (m_view)
-        m_view->lblViewing.setText(text);
+    if (TfrmView* view = viewWindow())
+        view->lblViewing.setText(text);
     refreshPreview();
 }

@@ -48,8 +48,14 @@ public:
 
     // The view window and the text viewer, created after this window.
     void setCompanions(TfrmView* view, TfrmText* text);
-    // The text viewer alone, when it is built later than the view window.
-    void setTextViewer(TfrmText* text);
+    // Or how to build them: neither shows in this window's first drawing, so
+    // each is built when it is first needed (the first activation shows the
+    // view window) or when the caller asks for it, whichever comes first.
+    void setCompanionMakers(std::function<TfrmView*()> makeView, std::function<TfrmText*()> makeText);
+    // The view window and the text viewer, built now if they were not yet;
+    // null when this window has none.
+    TfrmView* viewWindow();
+    TfrmText* textViewer();
 
     TextImageParams& params() { return m_params; }
     const TextImageParams& params() const { return m_params; }
@@ -234,7 +240,7 @@ private:
     void SaveWindowPlaces();
 
     bool ignoresEvents() const { return !FormReady || Resetting || Updating; }
-    bool inPlaceholder() const;
+    bool inPlaceholder();
     // The end of an editing handler: Initial enabled, the focus to the memo if asked.
     void finishEditing(bool focusMemo);
 
@@ -249,8 +255,13 @@ private:
     void applyLoadedParameters(const ParametersToLoad& loaded);
 
     TextImageParams m_params;
+    // Read directly only where a companion not yet built has nothing to do
+    // (hiding, a new language); everything else asks viewWindow() and
+    // textViewer(), which build it first.
     TfrmView* m_view = nullptr;
     TfrmText* m_text = nullptr;
+    std::function<TfrmView*()> m_makeView;
+    std::function<TfrmText*()> m_makeText;
     ColorEditor* m_fgEditor = nullptr;
     ColorEditor* m_bgEditor = nullptr;
     ColorEditor* m_swEditor = nullptr;
