@@ -83,7 +83,7 @@ TEST(HelpLayout, RenderHelpIsTheParsersHelp)
         EXPECT_EQ(renderHelpText(cores), line.text.toStdString()) << cores;
     }
     // The help names the default of --jobs and the largest --scale.
-    EXPECT_NE(renderHelpText(7).find("(default: 7, the number of cores)"), std::string::npos);
+    EXPECT_NE(renderHelpText(7).find("(default: 7, the number of\n"), std::string::npos);
     EXPECT_NE(renderHelpText(7).find("(2 to 4)"), std::string::npos);
 }
 

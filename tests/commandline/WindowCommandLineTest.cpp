@@ -195,8 +195,9 @@ TEST(WindowProgram, AnswersAndPicturesLoadNoWindowLibrary)
         ASSERT_TRUE(run.loaded.contains(QStringLiteral("libc.so"))) << "the loader listed nothing: " << what;
         EXPECT_EQ(run.loaded.contains(QStringLiteral("glimmerset-core")), c.coreLoads) << what;
         EXPECT_EQ(run.loaded.contains(QStringLiteral("libQt6")), c.coreLoads) << what;
-        if (c.coreLoads)
+        if (c.coreLoads) {
             EXPECT_TRUE(run.loaded.contains(QStringLiteral("libQt6Core"))) << what;
+        }
         for (const char* library : WindowLibraries)
             EXPECT_FALSE(run.loaded.contains(QLatin1String(library))) << what << " loaded " << library;
         // A platform plugin is what the toolkit's start loads first.
