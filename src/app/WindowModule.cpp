@@ -28,7 +28,7 @@ WindowEntry loadWindowModule(std::string& why)
         // Functions are bound as they are first called: binding the whole
         // module at once would delay the first window by the many it never
         // calls at start. Its data is bound now, so a module built for another
-        // executable still fails here.
+        // core still fails here.
         void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
         if (!module) {
             why = dlerror();
