@@ -4,6 +4,7 @@
 // program prints the same for every line whichever of the two answers.
 
 #include "ProgramRun.h"
+#include "app/PrivateParts.h"
 #include "commandline/HelpLayout.h"
 #include "commandline/MessageLanguage.h"
 #include "commandline/RenderOptionTable.h"
@@ -13,6 +14,9 @@
 #include "launcher/UsableCores.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -204,6 +208,30 @@ TEST(Launcher, TheProgramPrintsWhatTheFullProgramWould)
             EXPECT_EQ(run.out.toStdString(), full.out) << what;
         }
     }
+}
+
+// A launcher without its core still answers what it answers itself, and for
+// the rest says in one line what is missing.
+TEST(Launcher, WithoutItsCoreSaysSo)
+{
+    QTemporaryDir folder;
+    const QString program = folder.filePath(QStringLiteral("glimmerset"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(GLIMMERSET_EXECUTABLE), program));
+    const auto run = [&](const QStringList& arguments) {
+        QProcess process;
+        prepareWithoutDisplay(process, folder.path(), QStringLiteral("C.UTF-8"));
+        process.start(program, arguments);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return Outcome{process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+                       QString::fromUtf8(process.readAllStandardError())};
+    };
+    EXPECT_EQ(run({QStringLiteral("--version")}).exitCode, 0);
+    const Outcome render = run({QStringLiteral("render"), QStringLiteral("x.glm")});
+    EXPECT_EQ(render.exitCode, 1);
+    EXPECT_TRUE(render.out.isEmpty());
+    // Named at the place an installed program has it.
+    const std::string expected = privatePartPaths(QDir(folder.path()).canonicalPath().toStdString(), CoreFileName).front();
+    EXPECT_EQ(render.err.toStdString(), "glimmerset: cannot start: " + expected + ": not found\n");
 }
 
 }  // namespace
