@@ -9,10 +9,15 @@
 //   time and wall-clock time alike);
 // - the answers that start no toolkit: "glimmerset --help", "--version",
 //   "glimmerset render --help" and "render --version" (the goal: under 5 ms
-//   on an idle machine, a small part of the bare start).
+//   on an idle machine, a small part of the bare start). The launcher
+//   answers them without loading the toolkit, so they are also measured
+//   beside bare_process, a main that returns at once: the floor of any
+//   process on the machine.
 // Counters: the means in milliseconds (ours_ms, bare_ms, ours_cpu_ms,
 // bare_cpu_ms), the ratios of the means (ratio, ratio_cpu) and of the best
-// runs (ratio_best, ratio_cpu_best). No display is named, as on a server.
+// runs (ratio_best, ratio_cpu_best); for the answers also the bare process's
+// mean (process_ms) and the ratio to it (ratio_process). No display is
+// named, as on a server.
 
 #include "ChildProcess.h"
 #include "picture/ParameterFile.h"
@@ -30,6 +35,7 @@ namespace {
 
 const std::string Glimmerset = GLIMMERSET_EXECUTABLE;
 const std::string BareToolkit = BARE_TOOLKIT_EXECUTABLE;
+const std::string BareProcess = BARE_PROCESS_EXECUTABLE;
 
 // "Hello, world" in the initial look, saved as Save writes it.
 std::string helloFile()
@@ -61,29 +67,34 @@ struct Totals {
     }
 };
 
-void besideBareStart(benchmark::State& state, const std::vector<std::string>& command)
+// Each iteration runs our command and each yardstick once, the first of them
+// turning round from one iteration to the next.
+void besideBareStart(benchmark::State& state, const std::vector<std::string>& command, bool besideBareProcess)
 {
     const std::vector<std::string> environment = environmentWithoutDisplay();
-    Totals ours, bare;
-    bool oursFirst = true;
+    std::vector<std::vector<std::string>> commands{command, {BareToolkit}};
+    if (besideBareProcess)
+        commands.push_back({BareProcess});
+    std::vector<Totals> totals(commands.size());
+    std::size_t first = 0;
     for (auto _ : state) {
-        ChildRun a, b;
-        if (oursFirst) {
-            a = runChild(command, environment);
-            b = runChild({BareToolkit}, environment);
-        } else {
-            b = runChild({BareToolkit}, environment);
-            a = runChild(command, environment);
+        std::vector<ChildRun> runs(commands.size());
+        for (std::size_t k = 0; k < commands.size(); ++k) {
+            const std::size_t which = (first + k) % commands.size();
+            runs[which] = runChild(commands[which], environment);
         }
-        oursFirst = !oursFirst;
-        if (!a.ok || !b.ok) {
-            state.SkipWithError("a program failed");
-            return;
+        first = (first + 1) % commands.size();
+        for (std::size_t k = 0; k < runs.size(); ++k) {
+            if (!runs[k].ok) {
+                state.SkipWithError("a program failed");
+                return;
+            }
+            totals[k].add(runs[k]);
         }
-        ours.add(a);
-        bare.add(b);
-        state.SetIterationTime(a.wallMs / 1e3);
+        state.SetIterationTime(runs[0].wallMs / 1e3);
     }
+    const Totals& ours = totals[0];
+    const Totals& bare = totals[1];
     using benchmark::Counter;
     state.counters["ours_ms"] = Counter(ours.wall, Counter::kAvgIterations);
     state.counters["bare_ms"] = Counter(bare.wall, Counter::kAvgIterations);
@@ -93,11 +104,16 @@ void besideBareStart(benchmark::State& state, const std::vector<std::string>& co
     state.counters["ratio_cpu"] = ours.cpu / bare.cpu;
     state.counters["ratio_best"] = ours.bestWall / bare.bestWall;
     state.counters["ratio_cpu_best"] = ours.bestCpu / bare.bestCpu;
+    if (besideBareProcess) {
+        const Totals& process = totals[2];
+        state.counters["process_ms"] = Counter(process.wall, Counter::kAvgIterations);
+        state.counters["ratio_process"] = ours.wall / process.wall;
+    }
 }
 
 void BM_SmallPicture_VsBareStart(benchmark::State& state)
 {
-    besideBareStart(state, {Glimmerset, "render", "-q", helloFile()});
+    besideBareStart(state, {Glimmerset, "render", "-q", helloFile()}, false);
 }
 
 void BM_Answer_VsBareStart(benchmark::State& state)
@@ -110,7 +126,7 @@ void BM_Answer_VsBareStart(benchmark::State& state)
     for (std::size_t i = 1; i < command.size(); ++i)
         label += (i > 1 ? " " : "") + command[i];
     state.SetLabel(label);
-    besideBareStart(state, command);
+    besideBareStart(state, command, true);
 }
 
 }  // namespace

@@ -53,15 +53,17 @@ constexpr auto WindowTimeout = 30s;
 // per-user settings, the same for both programs.
 std::string earlierProgram;
 
-// The program and, when it has one beside it, its windows' module.
+// The program and the private parts it has beside it: its core, its windows' module.
 std::vector<fs::path> copyProgram(const fs::path& from, const fs::path& toFolder)
 {
     std::vector<fs::path> copies{toFolder / "glimmerset"};
     fs::copy_file(from, copies.front());
-    const fs::path module = from.parent_path() / GLIMMERSET_WINDOW_MODULE;
-    if (fs::exists(module)) {
-        copies.push_back(toFolder / GLIMMERSET_WINDOW_MODULE);
-        fs::copy_file(module, copies.back());
+    for (const char* part : {GLIMMERSET_CORE_FILE, GLIMMERSET_WINDOW_MODULE}) {
+        const fs::path file = from.parent_path() / part;
+        if (fs::exists(file)) {
+            copies.push_back(toFolder / part);
+            fs::copy_file(file, copies.back());
+        }
     }
     return copies;
 }

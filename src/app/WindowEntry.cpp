@@ -1,4 +1,4 @@
-// The window module's entry point: the executable calls it once the command
+// The window module's entry point: the core calls it once the command
 // line asks for the window.
 #include "app/GlimmersetApp.h"
 #include "app/WindowModule.h"

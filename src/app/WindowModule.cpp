@@ -1,5 +1,6 @@
 #include "app/WindowModule.h"
 
+#include "app/PrivateParts.h"
 #include "commandline/FontConfigWarmUp.h"
 #include "commandline/MessageLanguage.h"
 #include "commandline/WindowCommandLine.h"
@@ -13,24 +14,10 @@
 
 std::vector<std::string> WindowModulePaths(const std::string& programFolder)
 {
-    const std::string folder = programFolder.empty() ? std::string(".") : programFolder;
-    return {folder + "/" GLIMMERSET_MODULE_FROM_PROGRAM "/" GLIMMERSET_WINDOW_MODULE,
-            folder + "/" GLIMMERSET_WINDOW_MODULE};
+    return privatePartPaths(programFolder, GLIMMERSET_WINDOW_MODULE);
 }
 
 namespace {
-
-// The folder of the running executable, whatever name it was started by.
-std::string programFolder()
-{
-    char path[4096];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
-    if (length <= 0)
-        return {};
-    const std::string program(path, std::size_t(length));
-    const std::size_t slash = program.rfind('/');
-    return slash == std::string::npos ? std::string() : program.substr(0, slash);
-}
 
 // The module's entry point, or null with why it could not be loaded.
 WindowEntry loadWindowModule(std::string& why)
@@ -41,7 +28,7 @@ WindowEntry loadWindowModule(std::string& why)
         // Functions are bound as they are first called: binding the whole
         // module at once would delay the first window by the many it never
         // calls at start. Its data is bound now, so a module built for another
-        // executable still fails here.
+        // core still fails here.
         void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
         if (!module) {
             why = dlerror();

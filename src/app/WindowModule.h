@@ -1,8 +1,8 @@
 #pragma once
 // The windows live in a module of their own, loaded when the window starts:
 // the render command, --help and --version never map the window libraries.
-// The executable finds the module from its own folder: in the package's
-// private library folder once installed, beside it in a build tree.
+// The core finds the module from the executable's folder (PrivateParts.h): in
+// the package's private library folder once installed, beside it in a build tree.
 
 #include <string>
 #include <vector>

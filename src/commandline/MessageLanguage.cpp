@@ -1,17 +1,27 @@
 #include "commandline/MessageLanguage.h"
 
-#include <QtGlobal>
+#include <cstdlib>
 
-LanguageIndex messageLanguageOf(const QString& lcAll, const QString& lcMessages, const QString& lang)
+LanguageIndex messageLanguageOf(std::string_view lcAll, std::string_view lcMessages, std::string_view lang)
 {
     // The first one set decides, as for every program's messages.
-    for (const QString& locale : {lcAll, lcMessages, lang})
-        if (!locale.isEmpty())
-            return locale.startsWith(QStringLiteral("ru")) ? Russian : English;
+    for (std::string_view locale : {lcAll, lcMessages, lang})
+        if (!locale.empty())
+            return locale.starts_with("ru") ? Russian : English;
     return English;
 }
 
+namespace {
+
+std::string_view variable(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? std::string_view(value) : std::string_view();
+}
+
+}  // namespace
+
 LanguageIndex messageLanguage()
 {
-    return messageLanguageOf(qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"), qEnvironmentVariable("LANG"));
+    return messageLanguageOf(variable("LC_ALL"), variable("LC_MESSAGES"), variable("LANG"));
 }

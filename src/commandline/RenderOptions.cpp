@@ -1,13 +1,13 @@
 #include "commandline/RenderOptions.h"
 
 #include "commandline/OutputNames.h"
+#include "commandline/ProgramVersion.h"
+#include "commandline/RenderOptionTable.h"
 #include "picture/ParameterFile.h"
 
 #include <QCommandLineParser>
 
 namespace {
-
-const QString Usage = QStringLiteral("Usage: glimmerset render [options] FILE.glm...");
 
 RenderCommandLine usageError(const QString& what)
 {
@@ -23,79 +23,49 @@ QString helpText(const QCommandLineParser& parser)
 {
     QString help = parser.helpText();
     const qsizetype firstLineEnd = help.indexOf(QChar(u'\n'));
-    return Usage + help.mid(firstLineEnd);
+    return QString::fromUtf8(RenderUsageLine) + help.mid(firstLineEnd);
 }
 
 }  // namespace
 
-QString programVersionLine() { return QStringLiteral("glimmerset " GLIMMERSET_VERSION); }
+QString programVersionLine() { return QString::fromUtf8(ProgramVersionLine); }
 
 RenderCommandLine parseRenderCommandLine(const QStringList& arguments, int cores)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Renders the picture a parameter file describes and writes it, with a new\n"
-        "parameter file beside it, as the program's Save does."));
-    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("Write the picture to PATH (one input only); its extension chooses the "
-                                                   "format when --format is absent."),
-                                    QStringLiteral("PATH"));
-    const QCommandLineOption format({QStringLiteral("f"), QStringLiteral("format")},
-                                    QStringLiteral("Picture format: bmp, gif, jpg, png or webp (default: the format in the "
-                                                   "file's name, \"-GIF.glm\" and so on; GIF when it has none)."),
-                                    QStringLiteral("FORMAT"));
-    const QCommandLineOption text({QStringLiteral("t"), QStringLiteral("text")},
-                                  QStringLiteral("Draw TEXT instead of the picture's text."), QStringLiteral("TEXT"));
-    const QCommandLineOption textFile(QStringLiteral("text-file"),
-                                      QStringLiteral("Draw the text of FILE (UTF-8) instead of the picture's text."),
-                                      QStringLiteral("FILE"));
-    const QCommandLineOption noParameterFile(QStringLiteral("no-parameter-file"),
-                                             QStringLiteral("Write only the picture, no parameter file beside it."));
-    const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")},
-                                   QStringLiteral("Say nothing about the files made; warnings and errors still show."));
-    const QCommandLineOption jobs({QStringLiteral("j"), QStringLiteral("jobs")},
-                                  QStringLiteral("Render N pictures at a time (default: %1, the number of cores).").arg(cores),
-                                  QStringLiteral("N"));
-    const QCommandLineOption strict(QStringLiteral("strict"),
-                                    QStringLiteral("Refuse a picture whose size differs from the size in its file "
-                                                   "or, with --fonts-only, whose font DIR does not hold."));
-    const QCommandLineOption shard(QStringLiteral("shard"),
-                                   QStringLiteral("Render only shard K of N (0 <= K < N): the inputs whose place in the "
-                                                  "sorted list of inputs is K modulo N. N runs with K = 0 to N-1 make the "
-                                                  "whole batch, each picture once."),
-                                   QStringLiteral("K/N"));
-    const QCommandLineOption manifest(QStringLiteral("manifest"),
-                                      QStringLiteral("Write one JSON line per input to FILE (\"-\": standard output) as "
-                                                     "its picture finishes: the input, its status, each file written with "
-                                                     "its size and SHA-256, the drawn size and the messages."),
-                                      QStringLiteral("FILE"));
-    const QCommandLineOption transparent(QStringLiteral("transparent"),
-                                         QStringLiteral("Write the picture with a transparent background (PNG, GIF, "
-                                                        "WebP), whatever the file says."));
-    const QCommandLineOption opaque(QStringLiteral("opaque"),
-                                    QStringLiteral("Write the picture on its background colour, whatever the file says."));
-    const QCommandLineOption scale(QStringLiteral("scale"),
-                                   QStringLiteral("Also write the picture N times larger (2 to %1) for screens of high "
-                                                  "density, as NAME@Nx.EXT beside NAME.EXT (default: 1, none).")
-                                       .arg(MaxPictureScale),
-                                   QStringLiteral("N"));
-    parser.addOptions({output, format, text, textFile, noParameterFile, quiet, jobs, strict, shard, manifest});
-    parser.addOptions({transparent, opaque, scale});
-    const QCommandLineOption fonts(QStringLiteral("fonts"),
-                                   QStringLiteral("Use the font files in DIR (.ttf, .otf, .ttc, Type 1) besides the installed "
-                                                  "fonts; a family DIR holds is drawn from DIR only."),
-                                   QStringLiteral("DIR"));
-    const QCommandLineOption fontsOnly(QStringLiteral("fonts-only"),
-                                       QStringLiteral("Use only the font files in DIR, for the picture's font, its "
-                                                      "substitute and characters it lacks alike: the same DIR gives the "
-                                                      "same pictures on any machine. A font DIR does not hold is a "
-                                                      "warning, under --strict an error."),
-                                       QStringLiteral("DIR"));
-    parser.addOptions({fonts, fontsOnly});
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("FILE.glm"), QStringLiteral("Parameter files written by the program."),
-                                 QStringLiteral("FILE.glm..."));
+    parser.setApplicationDescription(QString::fromUtf8(RenderDescription));
+    for (const RenderOptionRow& row : renderOptionRows()) {
+        switch (row.kind) {
+        case RenderOptionRow::Kind::Own: {
+            QStringList names;
+            if (row.shortName)
+                names << QString::fromUtf8(row.shortName);
+            names << QString::fromUtf8(row.longName);
+            const QString description = QString::fromStdString(renderOptionDescription(row, cores));
+            parser.addOption(row.takesValue() ? QCommandLineOption(names, description, QString::fromUtf8(row.valueName))
+                                              : QCommandLineOption(names, description));
+            break;
+        }
+        case RenderOptionRow::Kind::Help:
+            parser.addHelpOption();  // with --help-all
+            break;
+        case RenderOptionRow::Kind::HelpAll:
+            break;
+        case RenderOptionRow::Kind::Version:
+            parser.addVersionOption();
+            break;
+        }
+    }
+    parser.addPositionalArgument(QString::fromUtf8(RenderArgumentName), QString::fromUtf8(RenderArgumentDescription),
+                                 QString::fromUtf8(RenderArgumentSyntax));
+    // The options by their long names, as the table has them.
+    const QString output = QStringLiteral("output"), format = QStringLiteral("format"), text = QStringLiteral("text"),
+                  textFile = QStringLiteral("text-file"), noParameterFile = QStringLiteral("no-parameter-file"),
+                  quiet = QStringLiteral("quiet"), jobs = QStringLiteral("jobs"), strict = QStringLiteral("strict"),
+                  shard = QStringLiteral("shard"), manifest = QStringLiteral("manifest"),
+                  transparent = QStringLiteral("transparent"), opaque = QStringLiteral("opaque"),
+                  scale = QStringLiteral("scale"), fonts = QStringLiteral("fonts"), fontsOnly = QStringLiteral("fonts-only"),
+                  help = QStringLiteral("help"), version = QStringLiteral("version");
 
     // The first argument stands for the program and is not parsed.
     if (!parser.parse(QStringList{QStringLiteral("glimmerset")} + arguments))

@@ -52,7 +52,7 @@ WindowCommandLine parseWindowCommandLine(const QStringList& arguments, LanguageI
         }
         if (argument == QStringLiteral("-h") || argument == QStringLiteral("--help")) {
             line.action = WindowCommandLine::Action::Help;
-            line.text = lt::WindowHelp.in(messages);
+            line.text = QString::fromUtf8(lt::WindowHelp.utf8(messages));
             return line;
         }
         if (argument == QStringLiteral("-v") || argument == QStringLiteral("--version")) {

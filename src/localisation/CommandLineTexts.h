@@ -4,6 +4,7 @@
 // "%1", "%2"... are filled in at the moment of use.
 
 #include "localisation/LangText.h"
+#include "localisation/LauncherTexts.h"
 
 namespace lt {
 
@@ -90,32 +91,8 @@ inline constexpr LangText RenderFontNotInFolder{{"%1: the font %2 is not in the 
 inline constexpr LangText RenderStrictFontRefused{{"%1: not written, its font is not in the font folder (--strict)",
                                                    "%1: не записано, его шрифта нет в папке шрифтов (--strict)"}};
 
-// The window program's command line, "glimmerset [FILE.glm]".
-inline constexpr LangText WindowHelp{
-    {"Usage: glimmerset [FILE.glm]\n"
-     "       glimmerset render [options] FILE.glm...\n"
-     "\n"
-     "Opens the program's window. With FILE.glm, a parameter file the program\n"
-     "wrote beside a picture, the window starts with that picture loaded into\n"
-     "the editor, every control set as the file records it.\n"
-     "\n"
-     "Options:\n"
-     "  -h, --help     Show this help and exit.\n"
-     "  -v, --version  Show the version and exit.\n"
-     "\n"
-     "\"glimmerset render --help\" tells how pictures are made without a window.",
-     "Использование: glimmerset [ФАЙЛ.glm]\n"
-     "               glimmerset render [параметры] ФАЙЛ.glm...\n"
-     "\n"
-     "Открывает окно программы. С ФАЙЛОМ.glm, файлом параметров, который программа\n"
-     "записала рядом с изображением, окно открывается с этим изображением в\n"
-     "редакторе: все элементы управления установлены так, как записано в файле.\n"
-     "\n"
-     "Параметры:\n"
-     "  -h, --help     Показать эту справку и выйти.\n"
-     "  -v, --version  Показать версию и выйти.\n"
-     "\n"
-     "«glimmerset render --help» рассказывает, как делать изображения без окна."}};
+// The window program's command line, "glimmerset [FILE.glm]": its help is in
+// LauncherTexts.h.
 inline constexpr LangText WindowUnknownOption{{"glimmerset: unknown option %1", "glimmerset: неизвестный параметр %1"}};
 inline constexpr LangText WindowTooManyFiles{{"glimmerset: one parameter file at most, %1 were given",
                                               "glimmerset: можно указать не больше одного файла параметров, указано: %1"}};

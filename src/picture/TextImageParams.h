@@ -2,6 +2,8 @@
 // The one set of picture parameters, their ranges and initial values, and the
 // picture format code. Everything here is plain data with no toolkit state.
 
+#include "picture/PictureScale.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -27,9 +29,6 @@ inline constexpr int MinFontSize = 0;
 inline constexpr int MaxFontSize = 255;
 inline constexpr int MaxShadowSize = 31;
 
-// How many times larger than its design a picture can be drawn for screens of
-// high density: every length (font, shadow offset, margins) grows alike.
-inline constexpr int MaxPictureScale = 4;
 
 struct TextImageParams {
     QString Text;                 // lines joined by CR LF

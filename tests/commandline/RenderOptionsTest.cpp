@@ -119,9 +119,9 @@ TEST(OutputNames, FormatAndBaseFollowTheExportsNamingRule)
 TEST(MessageLanguage, TheFirstLocaleSetDecides)
 {
     EXPECT_EQ(messageLanguageOf({}, {}, {}), English);
-    EXPECT_EQ(messageLanguageOf({}, {}, QStringLiteral("ru_RU.UTF-8")), Russian);
-    EXPECT_EQ(messageLanguageOf({}, QStringLiteral("C"), QStringLiteral("ru_RU.UTF-8")), English);
-    EXPECT_EQ(messageLanguageOf(QStringLiteral("ru_UA.UTF-8"), QStringLiteral("en_GB"), {}), Russian);
+    EXPECT_EQ(messageLanguageOf({}, {}, "ru_RU.UTF-8"), Russian);
+    EXPECT_EQ(messageLanguageOf({}, "C", "ru_RU.UTF-8"), English);
+    EXPECT_EQ(messageLanguageOf("ru_UA.UTF-8", "en_GB", {}), Russian);
 }
 
 TEST(TextFileInput, Utf8WithoutItsLastLineBreak)

@@ -103,7 +103,7 @@ TEST(WindowProgram, HelpAndVersionAnswerWithoutAnyDisplay)
     for (const char* option : {"--help", "-h"}) {
         const Outcome help = runProgram({QString::fromLatin1(option)});
         EXPECT_EQ(help.exitCode, 0) << option;
-        EXPECT_EQ(help.out, lt::WindowHelp.in(English) + QChar(u'\n')) << option;
+        EXPECT_EQ(help.out, QString::fromUtf8(lt::WindowHelp.utf8(English)) + QChar(u'\n')) << option;
         EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
     }
     const Outcome russian = runProgram({QStringLiteral("--help")}, QStringLiteral("ru_RU.UTF-8"));
@@ -167,24 +167,37 @@ const char* const WindowLibraries[] = {"libQt6Widgets", "libQt6Svg", "libQt6Prin
 
 TEST(WindowProgram, AnswersAndPicturesLoadNoWindowLibrary)
 {
+    // The launcher answers help and version with no library of the toolkit;
+    // the rest goes to the core, which maps the toolkit's Core and Gui.
     const struct {
         QStringList arguments;
         int exitCode;
+        bool coreLoads;
         bool toolkitStarts;
     } cases[] = {
-        {{"--help"}, 0, false},
-        {{"--version"}, 0, false},
-        {{"--bogus"}, 2, false},
-        {{}, 1, false},  // no display
-        {{"render", "--help"}, 0, false},
-        {{"render", "--version"}, 0, false},
-        {{"render", "absent.glm"}, 1, true},
+        {{"--help"}, 0, false, false},
+        {{"-h"}, 0, false, false},
+        {{"--version"}, 0, false, false},
+        {{"-v"}, 0, false, false},
+        {{"render", "--help"}, 0, false, false},
+        {{"render", "-h"}, 0, false, false},
+        {{"render", "--version"}, 0, false, false},
+        {{"render", "-v"}, 0, false, false},
+        {{"--bogus"}, 2, true, false},
+        {{}, 1, true, false},  // no display
+        {{"render", "--bogus", "--help"}, 2, true, false},
+        {{"render", "absent.glm"}, 1, true, true},
     };
     for (const auto& c : cases) {
         const std::string what = c.arguments.join(QChar(u' ')).toStdString();
         const LoadedFiles run = runListingLoads(c.arguments);
         EXPECT_EQ(run.outcome.exitCode, c.exitCode) << what << run.outcome.err.toStdString();
-        ASSERT_TRUE(run.loaded.contains(QStringLiteral("libQt6Core"))) << "the loader listed nothing: " << what;
+        ASSERT_TRUE(run.loaded.contains(QStringLiteral("libc.so"))) << "the loader listed nothing: " << what;
+        EXPECT_EQ(run.loaded.contains(QStringLiteral("glimmerset-core")), c.coreLoads) << what;
+        EXPECT_EQ(run.loaded.contains(QStringLiteral("libQt6")), c.coreLoads) << what;
+        if (c.coreLoads) {
+            EXPECT_TRUE(run.loaded.contains(QStringLiteral("libQt6Core"))) << what;
+        }
         for (const char* library : WindowLibraries)
             EXPECT_FALSE(run.loaded.contains(QLatin1String(library))) << what << " loaded " << library;
         // A platform plugin is what the toolkit's start loads first.

@@ -11,6 +11,7 @@ endif()
 set(expected
   bin/glimmerset
   ${WINDOW_MODULE}
+  ${CORE_FILE}
   share/applications/${APP_ID}.desktop
   share/bash-completion/completions/glimmerset
   share/doc/glimmerset/README.md
@@ -51,6 +52,14 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${STAG
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL 0 OR NOT out MATCHES "^glimmerset [0-9]")
   message(FATAL_ERROR "bin/glimmerset render --version: status ${status}\n${out}${err}")
+endif()
+
+# The installed launcher finds its core: a usage error is the core's to say
+# (status 2), a missing core would be status 1.
+execute_process(COMMAND ${STAGE}/bin/glimmerset render --bogus
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 2 OR NOT err MATCHES "Try \"glimmerset render --help\"")
+  message(FATAL_ERROR "bin/glimmerset render --bogus: status ${status}\n${out}${err}")
 endif()
 
 # The installed program finds its windows' module: the window starts and

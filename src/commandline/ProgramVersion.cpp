@@ -1,0 +1,3 @@
+#include "commandline/ProgramVersion.h"
+
+const char ProgramVersionLine[] = "glimmerset " GLIMMERSET_VERSION;

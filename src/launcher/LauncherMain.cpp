@@ -1,0 +1,63 @@
+// The program's executable: a launcher with nothing but the C library. Help
+// and version, of the window program and of the render command, are answered
+// here in a millisecond or two; every other command line goes to the core,
+// the private library that holds the program and the toolkit's Core and Gui.
+// The core is loaded into this process, not started as a process of its own:
+// the program stays the one the user started (its path decides where its
+// settings live), and no second start of a process is paid for.
+
+#include "app/PrivateParts.h"
+#include "commandline/MessageLanguage.h"
+#include "launcher/ClearAnswers.h"
+#include "launcher/UsableCores.h"
+#include "localisation/LauncherTexts.h"
+
+#include <cstdio>
+#include <cstring>
+#include <dlfcn.h>
+#include <unistd.h>
+
+namespace {
+
+// The process's exit status when the core is missing or does not fit, as for
+// a window that cannot start or a batch that failed.
+constexpr int CannotStart = 1;
+
+void sayCannotStart(LanguageIndex messages, const std::string& why)
+{
+    std::string text = lt::ProgramPartMissing.utf8(messages);
+    const std::size_t place = text.find("%1");
+    if (place != std::string::npos)
+        text.replace(place, 2, why);
+    std::fprintf(stderr, "%s\n", text.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const LanguageIndex messages = messageLanguage();
+    if (const std::optional<std::string> answer = clearAnswer(argc, argv, messages, usableCores())) {
+        std::fwrite(answer->data(), 1, answer->size(), stdout);
+        return 0;
+    }
+    const std::vector<std::string> paths = privatePartPaths(programFolder(), CoreFileName);
+    for (const std::string& path : paths) {
+        if (access(path.c_str(), F_OK) != 0)
+            continue;
+        // Global, so that the window module, loaded later by the core, finds
+        // the core's functions; bound as they are first called, as the
+        // executable's own were.
+        void* core = dlopen(path.c_str(), RTLD_LAZY | RTLD_GLOBAL);
+        if (!core) {
+            sayCannotStart(messages, dlerror());
+            return CannotStart;
+        }
+        if (auto entry = reinterpret_cast<CoreEntry>(dlsym(core, CoreEntryName)))
+            return entry(argc, argv);
+        sayCannotStart(messages, path + ": " + CoreEntryName + " is missing");
+        return CannotStart;
+    }
+    sayCannotStart(messages, paths.front() + ": not found");
+    return CannotStart;
+}
