@@ -1,8 +1,8 @@
 #pragma once
 // How the render command's font folder reaches the toolkit. On Linux the
 // toolkit learns of every font, and of the fallback for missing characters,
-// from fontconfig. Before the application object exists (and before the
-// configuration is warmed up, FontConfigWarmUp.h) the command writes a
+// from fontconfig. Before the application object exists (and before
+// fontconfig first reads its configuration) the command writes a
 // configuration of its own to a temporary folder and points FONTCONFIG_FILE
 // at it:
 // - with --fonts-only it names the folder and nothing else, so the font

@@ -32,6 +32,17 @@ int runRenderBatch(std::size_t total, const std::function<RenderRequest(std::siz
     std::condition_variable finishedOne;
     int finished = 0;
 
+    // A lone picture shares its run with nothing: it is made right here,
+    // without starting a pool thread and with no budget to share.
+    if (total == 1) {
+        const RenderResult result = renderParameterFile(requestAt(0));
+        if (callbacks.report)
+            callbacks.report(result);
+        if (callbacks.progress)
+            callbacks.progress(1, 1);
+        return result.made ? 1 : 0;
+    }
+
     std::counting_semaphore<> drawingPlaces(drawing);
     MemoryBudget memory(budgetBytes);
     QThreadPool pool;

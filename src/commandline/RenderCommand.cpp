@@ -5,7 +5,6 @@
 #include "commandline/BatchPlan.h"
 #include "commandline/FontConfigFile.h"
 #include "commandline/FontFolder.h"
-#include "commandline/FontConfigWarmUp.h"
 #include "commandline/MemoryBudget.h"
 #include "commandline/Manifest.h"
 #include "commandline/MessageLanguage.h"
@@ -201,8 +200,11 @@ int renderBatch(const RenderOptions& options, const std::optional<QStringList>& 
         }
     };
     callbacks.progress = [&](int finished, int total) { progress.show(finished, total); };
-    // Without word from the system about its memory, --jobs alone decides.
-    const qint64 budget = memoryBudget(availableMemory().value_or(std::numeric_limits<qint64>::max()));
+    // Without word from the system about its memory, --jobs alone decides;
+    // a lone picture has nothing to share it with.
+    const qint64 budget = planned.size() > 1
+        ? memoryBudget(availableMemory().value_or(std::numeric_limits<qint64>::max()))
+        : std::numeric_limits<qint64>::max();
     const int made = runRenderBatch(planned.size(), requestAt, options.jobs, budget, callbacks);
     progress.clear();
     return made == int(planned.size()) && manifestWhole ? RenderAllMade : RenderSomeFailed;
@@ -282,11 +284,13 @@ int runRenderCommand(int argc, char** argv)
             onlyFamilies = scan.families;
     }
     chooseOffscreenWithoutDisplay();
-    FontConfigWarmUp fontConfiguration;
+    // The font configuration is read on this thread, when the design fonts
+    // are added: read on a thread of its own beside the application object,
+    // it cost as much processor time again in contention and saved under a
+    // millisecond.
     qInstallMessageHandler(toolkitMessage);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Glimmerset"));
-    fontConfiguration.wait();
 
     const int status = renderBatch(line.options, onlyFamilies);
     fontFolder.remove();

@@ -26,7 +26,7 @@ void sealChunk(unsigned char* chunk, const char* type, qint64 size)
 }  // namespace
 
 PngChunkWriter::PngChunkWriter(QIODevice& device, int width, int height, bool alpha)
-    : m_device(device), m_idat(std::size_t(MaxIdatBytes) + 12)
+    : m_device(device)
 {
     writeToDeviceOrThrow(m_device, reinterpret_cast<const char*>(Signature), sizeof Signature);
     unsigned char header[HeaderBytes] = {};
@@ -42,6 +42,9 @@ void PngChunkWriter::addImageData(const unsigned char* data, qint64 size)
 {
     while (size > 0) {
         const qint64 taken = std::min(MaxIdatBytes - m_filled, size);
+        const std::size_t needed = std::size_t(8 + m_filled + taken + 4);
+        if (m_idat.size() < needed)
+            m_idat.resize(needed);
         std::copy(data, data + taken, m_idat.begin() + 8 + m_filled);
         m_filled += taken;
         data += taken;

@@ -26,7 +26,8 @@ private:
 
     QIODevice& m_device;
     // The IDAT chunk being filled: length and type, up to MaxIdatBytes of
-    // data, room for the CRC; written in one piece.
+    // data, room for the CRC; written in one piece. It grows with the data,
+    // so a small picture does not clear a whole chunk's room first.
     std::vector<unsigned char> m_idat;
     qint64 m_filled = 0;
 };

@@ -51,9 +51,19 @@ public:
     // ends on a byte boundary, or ends the stream when it is the last block.
     CompressedBlock compress(const DeflateSource& source, qint64 from, qint64 to, bool last)
     {
-        if (!m_ready || deflateReset(&m_z) != Z_OK)
+        // A stream fresh from deflateInit2 is already reset; resetting it
+        // again would clear its hash table a second time.
+        if (!m_ready || (m_used && deflateReset(&m_z) != Z_OK))
             throw EncodeError(lt::NoMemoryToStartPng);
+        m_used = true;
         const qint64 primedFrom = std::max<qint64>(0, from - WindowBytes);
+        // The buffers grow to what the blocks need, up to a slice: a small
+        // picture clears and touches no more memory than it fills.
+        const qint64 firstSlice = std::min(to - from, SliceBytes);
+        const std::size_t inputNeeded = std::size_t(std::max(from - primedFrom, firstSlice));
+        if (m_input.size() < inputNeeded)
+            m_input.resize(inputNeeded);
+        m_firstOutputBytes = std::size_t(std::min<qint64>(SliceBytes, qint64(deflateBound(&m_z, uLong(firstSlice)))));
         if (from > primedFrom) {
             source(primedFrom, from, m_input.data());
             if (deflateSetDictionary(&m_z, m_input.data(), uInt(from - primedFrom)) != Z_OK)
@@ -82,7 +92,7 @@ private:
     {
         for (;;) {
             if (m_produced == out.size())
-                out.resize(std::max<std::size_t>(2 * out.size(), SliceBytes));
+                out.resize(out.empty() ? m_firstOutputBytes : std::max<std::size_t>(2 * out.size(), SliceBytes));
             m_z.next_out = out.data() + m_produced;
             m_z.avail_out = uInt(out.size() - m_produced);
             const int result = deflate(&m_z, flush);
@@ -99,8 +109,10 @@ private:
 
     z_stream m_z{};
     bool m_ready = false;
-    std::vector<unsigned char> m_input = std::vector<unsigned char>(std::size_t(std::max(SliceBytes, WindowBytes)));
+    bool m_used = false;
+    std::vector<unsigned char> m_input;
     std::size_t m_produced = 0;
+    std::size_t m_firstOutputBytes = SliceBytes;
 };
 
 // The blocks of one stream and who is working on which. Shared by the caller
