@@ -43,8 +43,6 @@ int runGlimmerset(int argc, char** argv, FontConfigWarmUp& fontConfiguration)
     RegisterDesignFonts();
     // The language and the stored window places, before any window exists.
     ReadSettings();
-    // Every window, the About window and the splash show the program's icon.
-    QApplication::setWindowIcon(ProgramIcon());
     // The program's cursors exist before any window.
     InstallCursors();
     // The splash is on the screen while the windows are built; the main
@@ -74,6 +72,11 @@ int runGlimmerset(int argc, char** argv, FontConfigWarmUp& fontConfiguration)
             return frmText.get();
         });
     AfterFirstPaint(&frmGlm, [&frmGlm] {
+        // The window system gets the program's icon for every window now, not
+        // at each window's creation: the toolkit sends it there twice per
+        // window, some 90 KB each time. The title bars draw it meanwhile
+        // (KitTitleBar), so nothing on the screen changes.
+        QApplication::setWindowIcon(ProgramIcon());
         frmGlm.viewWindow();
         frmGlm.textViewer();
     });

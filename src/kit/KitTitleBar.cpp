@@ -3,6 +3,7 @@
 #include "kit/CaptionGradient.h"
 #include "kit/DragGrab.h"
 #include "kit/KitWindowMenu.h"
+#include "kit/ProgramIcon.h"
 #include "kit/ShowAboutHook.h"
 #include "kit/VornCursor.h"
 #include "kit/VornPlacement.h"
@@ -76,7 +77,11 @@ private:
     {
         const int side = qMin(16, qMin(box.width(), box.height()));
         const QRect icon(box.center().x() - side / 2 + 1, box.center().y() - side / 2 + 1, side, side);
-        const QIcon windowIcon = window()->windowIcon();
+        // A window shows the program's icon even before the window system
+        // has it (the program hands it over once its main window is drawn).
+        QIcon windowIcon = window()->windowIcon();
+        if (windowIcon.isNull())
+            windowIcon = ProgramIcon();
         if (!windowIcon.isNull()) {
             windowIcon.paint(&painter, icon);
             return;

@@ -62,10 +62,15 @@ QImage DrawProgramIcon(int side)
 
 QIcon ProgramIcon()
 {
-    QIcon icon;
-    for (const QImage& image : drawings())
-        icon.addPixmap(QPixmap::fromImage(image));
-    return icon;
+    // Made once, as every title bar draws it, and never taken down: its
+    // pictures would otherwise go after the application object.
+    static const QIcon* const icon = [] {
+        auto* sides = new QIcon;
+        for (const QImage& image : drawings())
+            sides->addPixmap(QPixmap::fromImage(image));
+        return sides;
+    }();
+    return *icon;
 }
 
 QPixmap ProgramIconPixmap(int side)
