@@ -1,6 +1,7 @@
 #include "kit/KitTitleBar.h"
 #include "kit/KitWindow.h"
 #include "kit/KitWindowMenu.h"
+#include "kit/ProgramIcon.h"
 #include "kit/ShowAboutHook.h"
 #include "kit/TooltipLook.h"
 #include "kit/VornPlacement.h"
@@ -175,6 +176,23 @@ TEST_F(KitFrameTest, ActiveBarShowsTheGradientInactiveAPlainFill)
     EXPECT_EQ(active.pixelColor(right, 0).rgb(), bar->gradientEnd().rgb());
     EXPECT_EQ(inactive.pixelColor(0, 0), inactive.pixelColor(right, 0));
     EXPECT_EQ(inactive.pixelColor(0, 0).rgb(), bar->inactiveFill().rgb());
+}
+
+// The program hands its icon to the window system only after the main
+// window's first paint; a title bar drawn before that shows the same icon.
+TEST_F(KitFrameTest, TheTitleBarShowsTheProgramsIconBeforeTheWindowSystemHasIt)
+{
+    ASSERT_TRUE(QApplication::windowIcon().isNull());
+    const QImage before = bar->grab().toImage();
+    QApplication::setWindowIcon(ProgramIcon());
+    const QImage withIcon = bar->grab().toImage();
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    QApplication::setWindowIcon(QIcon(red));
+    const QImage withOther = bar->grab().toImage();
+    QApplication::setWindowIcon(QIcon());
+    EXPECT_EQ(before, withIcon);
+    EXPECT_NE(before, withOther);
 }
 
 TEST_F(KitFrameTest, ActivationChangesTheLook)
