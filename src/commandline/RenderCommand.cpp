@@ -284,10 +284,10 @@ int runRenderCommand(int argc, char** argv)
             onlyFamilies = scan.families;
     }
     chooseOffscreenWithoutDisplay();
-    // The font configuration is read on this thread, when the design fonts
-    // are added: read on a thread of its own beside the application object,
-    // it cost as much processor time again in contention and saved under a
-    // millisecond.
+    // The font configuration is read on this thread at the first font
+    // lookup (the design fonts' or the first picture's): read on a thread of
+    // its own beside the application object, it cost as much processor time
+    // again in contention and saved under a millisecond.
     qInstallMessageHandler(toolkitMessage);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Glimmerset"));
