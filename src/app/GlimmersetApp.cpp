@@ -15,6 +15,7 @@
 #include "kit/TooltipLook.h"
 #include "kit/VornCursor.h"
 #include "kit/VornLoading.h"
+#include "mainwindow/WindowPictures.h"
 #include "mainwindow/uGlimmerset.h"
 #include "picture/uViewing.h"
 #include "viewers/uTexting.h"
@@ -40,6 +41,8 @@ int runGlimmerset(int argc, char** argv, FontConfigWarmUp& fontConfiguration)
     InstallDeferredToolkitIcons();
     // Drawn beside the font set-up, ready when the splash shows.
     StartDrawingProgramIcon();
+    // Drawn while the splash and the main window are built, ready for its first drawing.
+    StartDrawingWindowPictures();
     RegisterDesignFonts();
     // The language and the stored window places, before any window exists.
     ReadSettings();

@@ -16,13 +16,3 @@ void setBackgroundColor(QWidget* widget, const QColor& color)
 }
 
 void setClickCursor(QWidget* widget) { SetProgramCursor(widget, cur3DHand); }
-
-#include <QFile>
-#include <QIcon>
-
-QIcon windowPicture(const QString& name)
-{
-    const QString path = QStringLiteral(":/mainwindow/%1.svg").arg(name);
-    // Without the program's resources (a test program) the controls go without pictures.
-    return QFile::exists(path) ? QIcon(path) : QIcon();
-}

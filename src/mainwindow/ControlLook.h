@@ -18,7 +18,3 @@ void setBackgroundColor(QWidget* widget, const QColor& color);
 // Controls that react to a click show the hand.
 void setClickCursor(QWidget* widget);
 
-class QIcon;
-
-// A picture of the main window's own, from resources/mainwindow/<name>.svg.
-QIcon windowPicture(const QString& name);

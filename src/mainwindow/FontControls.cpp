@@ -2,6 +2,7 @@
 
 #include "app/uData.h"
 #include "mainwindow/ControlLook.h"
+#include "mainwindow/WindowPictures.h"
 #include "mainwindow/FontNameBox.h"
 #include "mainwindow/GroupPanel.h"
 #include "mainwindow/ItemHeightDelegate.h"
@@ -49,7 +50,7 @@ QToolButton* pictureButton(QWidget* parent, const char* name, const char* pictur
     button->setObjectName(QString::fromLatin1(name));
     button->setCheckable(true);
     button->setIcon(windowPicture(QString::fromLatin1(picture)));
-    button->setIconSize(QSize(16, 16));
+    button->setIconSize(QSize(WindowPictureSide, WindowPictureSide));
     button->setGeometry(left, Bevel, ButtonWidth, ButtonHeight);
     button->setFocusPolicy(Qt::NoFocus);
     setClickCursor(button);
@@ -97,7 +98,7 @@ void FontControls::buildFontNameRow(GroupPanel* grbText)
     btnFontName->setAutoRaise(true);
     btnFontName->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     btnFontName->setIcon(windowPicture(QStringLiteral("fonts")));
-    btnFontName->setIconSize(QSize(16, 16));
+    btnFontName->setIconSize(QSize(WindowPictureSide, WindowPictureSide));
     btnFontName->setFont(designFont(QStringLiteral("MS Sans Serif"), 11));
     setTextColor(btnFontName, QColor(0x80, 0x00, 0x00));
     btnFontName->setFocusPolicy(Qt::NoFocus);

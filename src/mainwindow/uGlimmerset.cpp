@@ -13,6 +13,7 @@
 #include "mainwindow/ColorBox.h"
 #include "mainwindow/ColorDialogRun.h"
 #include "mainwindow/ControlLook.h"
+#include "mainwindow/WindowPictures.h"
 #include "mainwindow/FlagGuard.h"
 #include "mainwindow/FontControls.h"
 #include "mainwindow/FontNameBox.h"
@@ -101,7 +102,7 @@ TVornBitBtn* hoverButton(const char* name, const QIcon& picture, const QColor& c
 {
     auto* button = new TVornBitBtn(parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setPicture(picture, QSize(16, 16));
+    button->setPicture(picture, QSize(WindowPictureSide, WindowPictureSide));
     button->setFont(designFont(QStringLiteral("MS Sans Serif"), 11, true));
     button->setFontColor(color);
     button->setFontColorMove(hoverColor);
@@ -267,7 +268,7 @@ void TfrmGlm::buildBottomRow()
     btnOpen->setObjectName(QStringLiteral("btnOpen"));
     btnOpen->setAutoRaise(true);
     btnOpen->setIcon(windowPicture(QStringLiteral("open")));
-    btnOpen->setIconSize(QSize(16, 16));
+    btnOpen->setIconSize(QSize(WindowPictureSide, WindowPictureSide));
     btnOpen->setGeometry(2, 2, 23, 22);
     btnOpen->setFocusPolicy(Qt::NoFocus);
     setClickCursor(btnOpen);

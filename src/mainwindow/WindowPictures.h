@@ -1,0 +1,37 @@
+#pragma once
+// The main window's button pictures (resources/mainwindow/<name>.svg), drawn
+// ahead on a thread of their own while the windows are built. The first
+// drawing of the main window then finds them ready instead of reading and
+// drawing eleven pictures itself; each is the very image the toolkit's
+// picture reader would draw at that size, so the buttons look the same.
+
+#include <QIcon>
+#include <QImage>
+#include <QString>
+
+#include <array>
+
+// The side the main window shows its button pictures at.
+inline constexpr int WindowPictureSide = 16;
+
+// The pictures the main window shows from its first drawing on.
+inline constexpr std::array<const char*, 11> FirstSightPictures{
+    "fonts", "bold", "italic", "underline", "strikeout", "align-left", "align-center", "align-right",
+    "open", "save", "exit"};
+
+// The resource a picture is read from.
+QString windowPicturePath(const QString& name);
+
+// Draws the picture as the toolkit's picture reader does for a normal
+// (enabled) icon of `side`: null when the picture is missing or not square.
+QImage DrawWindowPicture(const QString& name, int side);
+
+// Starts drawing FirstSightPictures at WindowPictureSide on a thread of its
+// own. Call it once, after the application object exists; without it
+// windowPicture() reads each picture when it is first drawn, as it always did.
+void StartDrawingWindowPictures();
+
+// A picture of the main window's own, from resources/mainwindow/<name>.svg,
+// with its drawing at WindowPictureSide when one was drawn ahead. Null
+// without the program's resources (a test program).
+QIcon windowPicture(const QString& name);
