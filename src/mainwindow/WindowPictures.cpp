@@ -1,15 +1,73 @@
 #include "mainwindow/WindowPictures.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <future>
 #include <map>
 #include <optional>
 
 namespace {
+
+// A picture drawn ahead at one side, as an icon: at that side it gives the
+// drawing and the looks the toolkit makes from it (disabled, active,
+// selected) just as the toolkit's picture reader would, without reading the
+// picture; at any other side it hands over to the picture reader, which then
+// reads the picture once.
+class DrawnAheadIconEngine : public QIconEngine {
+public:
+    DrawnAheadIconEngine(const QString& path, const QPixmap& drawing) : m_path(path), m_drawing(drawing) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        if (size != m_drawing.size())
+            return picture().pixmap(size, 1.0, mode, state);
+        if (mode == QIcon::Normal)
+            return m_drawing;
+        // The reader's own way for a look it has no picture of: the style
+        // makes it from the normal drawing.
+        QStyleOption option(0);
+        option.palette = QGuiApplication::palette();
+        const QPixmap look = QApplication::style()->generatedIconPixmap(mode, m_drawing, &option);
+        return look.isNull() ? m_drawing : look;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        QSize side = rect.size();
+        if (painter->device())
+            side *= painter->device()->devicePixelRatio();
+        painter->drawPixmap(rect, pixmap(side, mode, state));
+    }
+
+    // The pictures drawn ahead are square, so they fill the square within the size.
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::min(size.width(), size.height());
+        return side > 0 ? QSize(side, side) : QSize();
+    }
+
+    QIconEngine* clone() const override { return new DrawnAheadIconEngine(*this); }
+
+private:
+    const QIcon& picture()
+    {
+        if (!m_picture)
+            m_picture = QIcon(m_path);
+        return *m_picture;
+    }
+
+    QString m_path;
+    QPixmap m_drawing;
+    std::optional<QIcon> m_picture;
+};
 
 using Drawings = std::map<QString, QImage>;
 
@@ -73,14 +131,10 @@ QIcon windowPicture(const QString& name)
     const QString path = windowPicturePath(name);
     if (!QFile::exists(path))
         return {};
-    QIcon icon(path);
-    // Handed to the picture reader as its normal drawing at that side, which
-    // it gives out as it is; other sides and the disabled look it still
-    // draws from the picture.
     if (const Drawings* ahead = drawingsAhead()) {
         const auto found = ahead->find(name);
         if (found != ahead->end())
-            icon.addPixmap(QPixmap::fromImage(found->second));
+            return QIcon(new DrawnAheadIconEngine(path, QPixmap::fromImage(found->second)));
     }
-    return icon;
+    return QIcon(path);
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The main window's button pictures (resources/mainwindow/<name>.svg), drawn
-// ahead on a thread of their own while the windows are built. The first
-// drawing of the main window then finds them ready instead of reading and
-// drawing eleven pictures itself; each is the very image the toolkit's
-// picture reader would draw at that size, so the buttons look the same.
+// ahead on a thread of their own while the windows are built. The main
+// window then neither reads nor draws its eleven pictures itself before its
+// first drawing; each drawing is the very image the toolkit's picture reader
+// would make at that size, so the buttons look the same.
 
 #include <QIcon>
 #include <QImage>
@@ -31,7 +31,8 @@ QImage DrawWindowPicture(const QString& name, int side);
 // windowPicture() reads each picture when it is first drawn, as it always did.
 void StartDrawingWindowPictures();
 
-// A picture of the main window's own, from resources/mainwindow/<name>.svg,
-// with its drawing at WindowPictureSide when one was drawn ahead. Null
+// A picture of the main window's own, from resources/mainwindow/<name>.svg.
+// When it was drawn ahead, the icon shows that drawing at WindowPictureSide
+// in every look and reads the picture only when asked for another side. Null
 // without the program's resources (a test program).
 QIcon windowPicture(const QString& name);

@@ -6,13 +6,27 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
 
-QImage shown(const QIcon& icon, int side, QIcon::Mode mode = QIcon::Normal, QIcon::State state = QIcon::Off)
+QImage shown(const QIcon& icon, int side, QIcon::Mode mode = QIcon::Normal, QIcon::State state = QIcon::Off,
+             qreal ratio = 1.0)
 {
-    return icon.pixmap(QSize(side, side), mode, state).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return icon.pixmap(QSize(side, side), ratio, mode, state).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// The icon painted into a square of `side` on a surface of device pixel `ratio`.
+QImage painted(const QIcon& icon, int side, QIcon::Mode mode, qreal ratio)
+{
+    QImage surface(QSize(side, side) * ratio, QImage::Format_ARGB32_Premultiplied);
+    surface.setDevicePixelRatio(ratio);
+    surface.fill(Qt::transparent);
+    QPainter painter(&surface);
+    icon.paint(&painter, QRect(0, 0, side, side), Qt::AlignCenter, mode);
+    painter.end();
+    return surface;
 }
 
 // Pixels a drawing covers at all; a blank picture has none.
@@ -46,10 +60,16 @@ TEST(WindowPictures, AButtonLooksTheSameWithTheDrawingsAhead)
         const QString picture = QString::fromLatin1(name);
         const QIcon ahead = windowPicture(picture);
         const QIcon read(windowPicturePath(picture));
-        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active})
-            for (const QIcon::State state : {QIcon::Off, QIcon::On})
-                for (const int side : {WindowPictureSide, 2 * WindowPictureSide, 24})
-                    EXPECT_EQ(shown(ahead, side, mode, state), shown(read, side, mode, state))
-                        << name << " mode " << mode << " state " << state << " side " << side;
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
+            for (const qreal ratio : {1.0, 2.0}) {
+                for (const QIcon::State state : {QIcon::Off, QIcon::On})
+                    for (const int side : {WindowPictureSide, 2 * WindowPictureSide, 24})
+                        EXPECT_EQ(shown(ahead, side, mode, state, ratio), shown(read, side, mode, state, ratio))
+                            << name << " mode " << mode << " state " << state << " side " << side << " ratio " << ratio;
+                EXPECT_EQ(painted(ahead, WindowPictureSide, mode, ratio), painted(read, WindowPictureSide, mode, ratio))
+                    << name << " mode " << mode << " ratio " << ratio;
+            }
+        for (const QSize size : {QSize(16, 16), QSize(24, 16), QSize(32, 32)})
+            EXPECT_EQ(ahead.actualSize(size), read.actualSize(size)) << name;
     }
 }
