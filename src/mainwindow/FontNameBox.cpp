@@ -1,5 +1,7 @@
 #include "mainwindow/FontNameBox.h"
 
+#include "mainwindow/WindowPictures.h"
+
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPainter>
@@ -12,18 +14,10 @@ namespace {
 // The mark of a scalable font: two overlapping T's; bitmap fonts get an empty place.
 QIcon scalableMark()
 {
-    QPixmap pixmap(14, 12);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    QFont font(QStringLiteral("DejaVu Serif"));
-    font.setPixelSize(11);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(QColor(0x80, 0x80, 0x80));
-    painter.drawText(QRect(0, 0, 10, 12), Qt::AlignCenter, QStringLiteral("T"));
-    painter.setPen(QColor(0x00, 0x00, 0x80));
-    painter.drawText(QRect(4, 0, 10, 12), Qt::AlignCenter, QStringLiteral("T"));
-    return QIcon(pixmap);
+    // Drawn ahead with the button pictures when the program starts, so the
+    // first drawing need not load its font.
+    const QImage ahead = drawnAhead(ScalableMarkName);
+    return QIcon(QPixmap::fromImage(ahead.isNull() ? FontNameBox::drawScalableMark() : ahead));
 }
 
 // Names the font system answers with some other installed family: the
@@ -128,4 +122,22 @@ QString FontNameBox::longestFontName() const
         if (itemText(i).size() > longest.size())
             longest = itemText(i);
     return longest;
+}
+
+QImage FontNameBox::drawScalableMark()
+{
+    // The same pixels as a pixmap of the window system's raster kind.
+    QImage image(14, 12, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    QFont font(QStringLiteral("DejaVu Serif"));
+    font.setPixelSize(11);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(QColor(0x80, 0x80, 0x80));
+    painter.drawText(QRect(0, 0, 10, 12), Qt::AlignCenter, QStringLiteral("T"));
+    painter.setPen(QColor(0x00, 0x00, 0x80));
+    painter.drawText(QRect(4, 0, 10, 12), Qt::AlignCenter, QStringLiteral("T"));
+    painter.end();
+    return image;
 }

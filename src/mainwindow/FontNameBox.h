@@ -5,6 +5,7 @@
 // name. Its entries drop down on the list's own pale yellow.
 
 #include <QComboBox>
+#include <QImage>
 #include <QStringList>
 
 class FontNameBox : public QComboBox {
@@ -32,6 +33,9 @@ public:
     static QStringList familyNames(const QStringList& families);
 
     void rebuild();
+
+    // The mark of a scalable font, drawn on any thread.
+    static QImage drawScalableMark();
 
 private:
     // The list's look and entries, after its font.

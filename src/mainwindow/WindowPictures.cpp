@@ -1,5 +1,7 @@
 #include "mainwindow/WindowPictures.h"
 
+#include "mainwindow/FontNameBox.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QIconEngine>
@@ -83,6 +85,7 @@ Drawings drawFirstSightPictures()
         if (!image.isNull())
             images.emplace(picture, image);
     }
+    images.emplace(QString::fromLatin1(ScalableMarkName), FontNameBox::drawScalableMark());
     return images;
 }
 
@@ -126,15 +129,20 @@ void StartDrawingWindowPictures()
         drawing = std::async(std::launch::async, drawFirstSightPictures);
 }
 
+QImage drawnAhead(const QString& name)
+{
+    const Drawings* ahead = drawingsAhead();
+    if (!ahead)
+        return {};
+    const auto found = ahead->find(name);
+    return found != ahead->end() ? found->second : QImage();
+}
+
 QIcon windowPicture(const QString& name)
 {
     const QString path = windowPicturePath(name);
     if (!QFile::exists(path))
         return {};
-    if (const Drawings* ahead = drawingsAhead()) {
-        const auto found = ahead->find(name);
-        if (found != ahead->end())
-            return QIcon(new DrawnAheadIconEngine(path, QPixmap::fromImage(found->second)));
-    }
-    return QIcon(path);
+    const QImage ahead = drawnAhead(name);
+    return ahead.isNull() ? QIcon(path) : QIcon(new DrawnAheadIconEngine(path, QPixmap::fromImage(ahead)));
 }

@@ -19,6 +19,9 @@ inline constexpr std::array<const char*, 11> FirstSightPictures{
     "fonts", "bold", "italic", "underline", "strikeout", "align-left", "align-center", "align-right",
     "open", "save", "exit"};
 
+// The font-name list's mark of a scalable font, drawn ahead with the pictures.
+inline constexpr char ScalableMarkName[] = "scalable-font-mark";
+
 // The resource a picture is read from.
 QString windowPicturePath(const QString& name);
 
@@ -26,10 +29,13 @@ QString windowPicturePath(const QString& name);
 // (enabled) icon of `side`: null when the picture is missing or not square.
 QImage DrawWindowPicture(const QString& name, int side);
 
-// Starts drawing FirstSightPictures at WindowPictureSide on a thread of its
-// own. Call it once, after the application object exists; without it
+// Starts drawing FirstSightPictures at WindowPictureSide, and the scalable
+// font mark, on a thread of its own. Call it once, after the application object exists; without it
 // windowPicture() reads each picture when it is first drawn, as it always did.
 void StartDrawingWindowPictures();
+
+// What was drawn ahead under a name; null when nothing was (never started).
+QImage drawnAhead(const QString& name);
 
 // A picture of the main window's own, from resources/mainwindow/<name>.svg.
 // When it was drawn ahead, the icon shows that drawing at WindowPictureSide

@@ -2,6 +2,7 @@
 // a button must show exactly what the toolkit's picture reader would have
 // drawn for it, in every look and at every size.
 
+#include "mainwindow/FontNameBox.h"
 #include "mainwindow/WindowPictures.h"
 
 #include <QIcon>
@@ -72,4 +73,16 @@ TEST(WindowPictures, AButtonLooksTheSameWithTheDrawingsAhead)
         for (const QSize size : {QSize(16, 16), QSize(24, 16), QSize(32, 32)})
             EXPECT_EQ(ahead.actualSize(size), read.actualSize(size)) << name;
     }
+}
+
+// The font-name list's mark is drawn ahead on the pictures' thread; its text
+// must come out as on the window's own thread.
+TEST(WindowPictures, TheFontMarkDrawnAheadIsTheOneTheListDraws)
+{
+    StartDrawingWindowPictures();
+    const QImage ahead = drawnAhead(QString::fromLatin1(ScalableMarkName));
+    ASSERT_FALSE(ahead.isNull());
+    EXPECT_GT(paintedPixels(ahead), 10);
+    EXPECT_EQ(ahead, FontNameBox::drawScalableMark());
+    EXPECT_TRUE(drawnAhead(QStringLiteral("no-such-drawing")).isNull());
 }
