@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <vector>
+
 namespace {
 
 constexpr QSize SwatchSize{20, 12};
@@ -32,6 +34,20 @@ QIcon swatch(Color value)
     return QIcon(pixmap);
 }
 
+// The swatches of the table's entries, in its order: drawn once and shared by
+// every colour list (the window has three, each filled again on a language
+// change).
+const std::vector<QIcon>& tableSwatches()
+{
+    static const std::vector<QIcon>* const swatches = [] {
+        auto* made = new std::vector<QIcon>;
+        for (const StandardColorEntry& entry : StandardColorTable)
+            made->push_back(swatch(entry.value));
+        return made;
+    }();
+    return *swatches;
+}
+
 }  // namespace
 
 ColorBox::ColorBox(QWidget* parent)
@@ -51,8 +67,9 @@ ColorBox::ColorBox(QWidget* parent)
 void ColorBox::fill(int selectIndex)
 {
     clear();
-    for (const StandardColorEntry& entry : StandardColorTable)
-        addItem(swatch(entry.value), entry.name(), QVariant::fromValue(entry.value));
+    const std::vector<QIcon>& swatches = tableSwatches();
+    for (std::size_t i = 0; i < StandardColorTable.size(); ++i)
+        addItem(swatches[i], StandardColorTable[i].name(), QVariant::fromValue(StandardColorTable[i].value));
     setCurrentIndex(selectIndex);
 }
 
