@@ -19,6 +19,17 @@ std::size_t renderWindow(int jobs)
 int runRenderBatch(std::size_t total, const std::function<RenderRequest(std::size_t)>& requestAt, int jobs,
                    qint64 budgetBytes, const RenderBatchCallbacks& callbacks)
 {
+    // A lone picture shares its run with nothing: it is made right here,
+    // without starting a pool thread and with no budget to share.
+    if (total == 1) {
+        const RenderResult result = renderParameterFile(requestAt(0));
+        if (callbacks.report)
+            callbacks.report(result);
+        if (callbacks.progress)
+            callbacks.progress(1, 1);
+        return result.made ? 1 : 0;
+    }
+
     // Up to `jobs` pictures are read, drawn and encoded at a time; as many
     // again may be waiting for the disk to take their files meanwhile, so the
     // processors go on while a file system commits its syncs one by one.
@@ -31,17 +42,6 @@ int runRenderBatch(std::size_t total, const std::function<RenderRequest(std::siz
     std::mutex mutex;
     std::condition_variable finishedOne;
     int finished = 0;
-
-    // A lone picture shares its run with nothing: it is made right here,
-    // without starting a pool thread and with no budget to share.
-    if (total == 1) {
-        const RenderResult result = renderParameterFile(requestAt(0));
-        if (callbacks.report)
-            callbacks.report(result);
-        if (callbacks.progress)
-            callbacks.progress(1, 1);
-        return result.made ? 1 : 0;
-    }
 
     std::counting_semaphore<> drawingPlaces(drawing);
     MemoryBudget memory(budgetBytes);

@@ -30,8 +30,9 @@ QString windowPicturePath(const QString& name);
 QImage DrawWindowPicture(const QString& name, int side);
 
 // Starts drawing FirstSightPictures at WindowPictureSide, and the scalable
-// font mark, on a thread of its own. Call it once, after the application object exists; without it
-// windowPicture() reads each picture when it is first drawn, as it always did.
+// font mark, on a thread of its own. Call it once, after the application
+// object exists; without it windowPicture() reads each picture when it is
+// first drawn, as it always did.
 void StartDrawingWindowPictures();
 
 // What was drawn ahead under a name; null when nothing was (never started).
