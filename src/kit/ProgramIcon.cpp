@@ -1,29 +1,16 @@
 #include "kit/ProgramIcon.h"
 
-#include <QPainter>
+#include "kit/DrawnAhead.h"
+
 #include <QSvgRenderer>
 
-#include <future>
-#include <optional>
 #include <vector>
 
 namespace {
 
 using Drawings = std::vector<QImage>;
 
-std::optional<std::future<Drawings>> drawing;
-std::optional<Drawings> drawn;
-
-QImage drawAt(QSvgRenderer& renderer, int side)
-{
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    if (renderer.isValid()) {
-        QPainter painter(&image);
-        renderer.render(&painter);
-    }
-    return image;
-}
+DrawnAhead<Drawings> drawings;
 
 // One reading of the picture serves every side; none when there is no
 // picture to read, so the windows keep their own stand-in.
@@ -34,30 +21,18 @@ Drawings drawAllSides()
     if (!renderer.isValid())
         return images;
     for (const int side : ProgramIconSides)
-        images.push_back(drawAt(renderer, side));
+        images.push_back(DrawSvgImage(renderer, QSize(side, side)));
     return images;
-}
-
-const Drawings& drawings()
-{
-    if (!drawn)
-        drawn = drawing ? drawing->get() : drawAllSides();
-    drawing.reset();
-    return *drawn;
 }
 
 }  // namespace
 
-void StartDrawingProgramIcon()
-{
-    if (!drawing && !drawn)
-        drawing = std::async(std::launch::async, drawAllSides);
-}
+void StartDrawingProgramIcon() { drawings.start(drawAllSides); }
 
 QImage DrawProgramIcon(int side)
 {
     QSvgRenderer renderer(QString::fromLatin1(ProgramIconPath));
-    return drawAt(renderer, side);
+    return DrawSvgImage(renderer, QSize(side, side));
 }
 
 QIcon ProgramIcon()
@@ -66,7 +41,7 @@ QIcon ProgramIcon()
     // pictures would otherwise go after the application object.
     static const QIcon* const icon = [] {
         auto* sides = new QIcon;
-        for (const QImage& image : drawings())
+        for (const QImage& image : drawings.readyOr(drawAllSides))
             sides->addPixmap(QPixmap::fromImage(image));
         return sides;
     }();
@@ -75,7 +50,7 @@ QIcon ProgramIcon()
 
 QPixmap ProgramIconPixmap(int side)
 {
-    const Drawings& images = drawings();
+    const Drawings& images = drawings.readyOr(drawAllSides);
     for (const QImage& image : images)
         if (image.width() == side)
             return QPixmap::fromImage(image);

@@ -1,5 +1,6 @@
 #include "mainwindow/WindowPictures.h"
 
+#include "kit/DrawnAhead.h"
 #include "mainwindow/FontNameBox.h"
 
 #include <QApplication>
@@ -12,7 +13,6 @@
 #include <QSvgRenderer>
 
 #include <algorithm>
-#include <future>
 #include <map>
 #include <optional>
 
@@ -73,8 +73,7 @@ private:
 
 using Drawings = std::map<QString, QImage>;
 
-std::optional<std::future<Drawings>> drawing;
-std::optional<Drawings> drawn;
+DrawnAhead<Drawings> drawings;
 
 Drawings drawFirstSightPictures()
 {
@@ -87,16 +86,6 @@ Drawings drawFirstSightPictures()
     }
     images.emplace(QString::fromLatin1(ScalableMarkName), FontNameBox::drawScalableMark());
     return images;
-}
-
-// The drawings made ahead, waiting for them once; none when never started.
-const Drawings* drawingsAhead()
-{
-    if (!drawn && drawing) {
-        drawn = drawing->get();
-        drawing.reset();
-    }
-    return drawn ? &*drawn : nullptr;
 }
 
 }  // namespace
@@ -115,23 +104,14 @@ QImage DrawWindowPicture(const QString& name, int side)
         size.scale(side, side, Qt::KeepAspectRatio);
     if (size != QSize(side, side))
         return {};
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(0x00000000);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    return image;
+    return DrawSvgImage(renderer, size);
 }
 
-void StartDrawingWindowPictures()
-{
-    if (!drawing && !drawn)
-        drawing = std::async(std::launch::async, drawFirstSightPictures);
-}
+void StartDrawingWindowPictures() { drawings.start(drawFirstSightPictures); }
 
 QImage drawnAhead(const QString& name)
 {
-    const Drawings* ahead = drawingsAhead();
+    const Drawings* ahead = drawings.ready();
     if (!ahead)
         return {};
     const auto found = ahead->find(name);
