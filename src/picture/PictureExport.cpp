@@ -98,7 +98,8 @@ ExportFileNames exportRenderedPicture(const QImage& picture, const TextImagePara
     const QByteArray parameters = parameterFileBytes(parameterFileLines(params, picture.size(), language));
     // The files are prepared whole before any replaces an older one.
     std::vector<FileToWrite> files = pictureFiles(picture, names.picture, format, larger, matteOf(params.BackgroundColor));
-    files.insert(files.begin() + 1, FileToWrite{names.parameters, bytesWriter(names.parameters, parameters)});
+    if (!fileHoldsExactly(names.parameters, parameters))
+        files.insert(files.begin() + 1, FileToWrite{names.parameters, bytesWriter(names.parameters, parameters)});
     writeFilesSafely(files);
     return names;
 }
@@ -143,7 +144,7 @@ EncodedExport encodeExport(const QImage& picture, const TextImageParams& params,
 void writeEncodedExport(const EncodedExport& encoded)
 {
     std::vector<FileToWrite> files{{encoded.names.picture, bytesWriter(encoded.names.picture, encoded.picture)}};
-    if (encoded.withParameterFile)
+    if (encoded.withParameterFile && !fileHoldsExactly(encoded.names.parameters, encoded.parameters))
         files.push_back({encoded.names.parameters, bytesWriter(encoded.names.parameters, encoded.parameters)});
     for (const EncodedFile& file : encoded.larger)
         files.push_back({file.name, bytesWriter(file.name, file.bytes)});

@@ -28,9 +28,12 @@ bool transparencyDropped(const TextImageParams& params, ImageFormat format);
 // Writes the picture file and the parameter file as a pair, with the pictures
 // of every scale in `alsoScales` beside them: all are written completely to
 // temporary files before any replaces an older file, so a failure leaves the
-// folder as it was. Raises EncodeError when there is no text, when the base
-// name names no file, when a picture is too large to allocate (the message of
-// the picture that is), or when a file cannot be written.
+// folder as it was. A parameter file that already holds exactly what would be
+// written is left untouched: rendering the file a Save wrote does not make
+// the input look newer than the picture made from it. Raises EncodeError when
+// there is no text, when the base name names no file, when a picture is too
+// large to allocate (the message of the picture that is), or when a file
+// cannot be written.
 ExportFileNames exportPicture(const PreviewLabel& label, const TextImageParams& params, const QString& baseName,
                               ImageFormat format, LanguageIndex language, const std::vector<int>& alsoScales = {});
 

@@ -25,8 +25,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ctime>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 
 namespace {
@@ -210,6 +213,34 @@ TEST_F(RenderCommand, SizeDifferenceIsAWarningOrUnderStrictAnError)
     EXPECT_TRUE(exists(QStringLiteral("Hello.png")));
     // The new parameter file records the size that was drawn.
     EXPECT_FALSE(contents(QStringLiteral("Hello-PNG.glm")).contains("\tWidth\t\t999\r\n"));
+}
+
+// Rendering the files a Save wrote leaves them as they are: each stays
+// older than its picture, so a build that remakes pictures from newer
+// parameter files does not remake them again. Alone and in a batch.
+TEST_F(RenderCommand, TheParameterFilesReadAreLeftUntouchedWhenTheyWouldNotChange)
+{
+    const QStringList inputs{QStringLiteral("one-PNG.glm"), QStringLiteral("two-GIF.glm"), QStringLiteral("three-PNG.glm")};
+    for (const QString& input : inputs)
+        put(input, parameterFile("Hello"));
+    const timespec lastWeek[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 7 * 24 * 3600, 0}};
+    QMap<QString, struct stat> before;
+    for (const QString& input : inputs) {
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path(input)).constData(), lastWeek, 0), 0);
+        ASSERT_EQ(::stat(QFile::encodeName(path(input)).constData(), &before[input]), 0);
+    }
+    const Outcome alone = render({inputs[0]});
+    const Outcome batch = render({inputs[1], inputs[2]});
+    EXPECT_EQ(alone.exitCode, 0) << alone.err.toStdString();
+    EXPECT_EQ(batch.exitCode, 0) << batch.err.toStdString();
+    for (const QString& input : inputs) {
+        struct stat after {};
+        ASSERT_EQ(::stat(QFile::encodeName(path(input)).constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before[input].st_ino) << input.toStdString();
+        EXPECT_EQ(after.st_mtim.tv_sec, before[input].st_mtim.tv_sec) << input.toStdString();
+        EXPECT_EQ(contents(input), parameterFile("Hello")) << input.toStdString();
+    }
+    EXPECT_TRUE(exists(QStringLiteral("one.png")) && exists(QStringLiteral("two.gif")) && exists(QStringLiteral("three.png")));
 }
 
 TEST_F(RenderCommand, ReadOnlyPictureIsRefusedAndKept)

@@ -276,4 +276,38 @@ TEST_F(SafeFileWrite, TheNextSaveClearsItsOwnLeftoversOnly)
     ::close(held);
 }
 
+// Whether a file already holds the bytes a save would write: only a plain
+// file with exactly those bytes does; a link is never read through.
+TEST_F(SafeFileWrite, AFileHoldsExactlyItsOwnBytesOnly)
+{
+    const QByteArray large = QByteArray(40000, 'x') + "end";  // compared in more than one piece
+    ASSERT_TRUE(putFile(path(QStringLiteral("same")), "Text parameters \r\n"));
+    ASSERT_TRUE(putFile(path(QStringLiteral("empty")), QByteArray()));
+    ASSERT_TRUE(putFile(path(QStringLiteral("large")), large));
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("same")), path(QStringLiteral("link"))));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"same", "Text parameters \r\n", true},
+        {"same", "Text parameters \n", false},
+        {"same", "Text parameters \r\nmore", false},
+        {"same", "Text parameters ", false},
+        {"same", "Text Parameters \r\n", false},
+        {"empty", QByteArray(), true},
+        {"empty", "x", false},
+        {"large", large, true},
+        {"large", QByteArray(40000, 'x') + "ent", false},
+        {"large", QByteArray(large).replace(20000, 1, "y"), false},
+        {"link", "Text parameters \r\n", false},
+        {"folder", QByteArray(), false},
+        {"missing", QByteArray(), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fileHoldsExactly(path(QLatin1String(c.name)), c.bytes), c.holds) << c.name << " " << c.bytes.left(30).constData();
+}
+
 }  // namespace

@@ -17,6 +17,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -284,6 +287,40 @@ TEST_F(Export, TheSameParametersGiveTheSameFileEveryTime)
     ASSERT_FALSE(files[0].isEmpty());
     for (int i = 1; i < files.size(); ++i)
         EXPECT_TRUE(files[i] == files[0]) << "save " << i + 1 << " differs from the first";
+}
+
+// Saving the same design again writes the picture anew but leaves a
+// parameter file that already says exactly that untouched (a read-only one
+// too): it stays older than its picture. A changed design replaces it.
+TEST_F(Export, AParameterFileThatWouldNotChangeIsLeftUntouched)
+{
+    const ExportFileNames names = view.exportPicture(params, path(QStringLiteral("same")), ImageFormat::Png);
+    const QByteArray written = readAll(names.parameters);
+    const QByteArray parametersPath = QFile::encodeName(names.parameters);
+    const timespec lastWeek[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 7 * 24 * 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, parametersPath.constData(), lastWeek, 0), 0);
+    ASSERT_TRUE(QFile::setPermissions(names.parameters, QFileDevice::ReadOwner));
+    struct stat before {};
+    ASSERT_EQ(::stat(parametersPath.constData(), &before), 0);
+
+    view.PictureModified = true;
+    ASSERT_NO_THROW(view.exportPicture(params, path(QStringLiteral("same")), ImageFormat::Png));
+    EXPECT_FALSE(view.PictureModified);
+    struct stat after {}, picture {};
+    ASSERT_EQ(::stat(parametersPath.constData(), &after), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(names.picture).constData(), &picture), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_GT(picture.st_mtim.tv_sec, after.st_mtim.tv_sec);
+    EXPECT_EQ(readAll(names.parameters), written);
+
+    ASSERT_TRUE(QFile::setPermissions(names.parameters, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    params.Text = QStringLiteral("Hello\r\nthere");
+    view.lblViewing.setLook(lookFromParams(params, 96));
+    view.exportPicture(params, path(QStringLiteral("same")), ImageFormat::Png);
+    ASSERT_EQ(::stat(parametersPath.constData(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino);
+    EXPECT_TRUE(readAll(names.parameters).contains("there"));
 }
 
 TEST_F(Export, PictureTooLargeToAllocateIsRefused)

@@ -451,3 +451,29 @@ void writeFileSafely(const QString& path, const FileContentWriter& writer)
 {
     writeFilesSafely({FileToWrite{path, writer}});
 }
+
+bool fileHoldsExactly(const QString& path, const QByteArray& bytes)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    struct stat status {};
+    bool same = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size == bytes.size();
+    // Compared a piece at a time; one byte more than expected shows a file
+    // that grew since it was looked at.
+    char piece[16384];
+    qsizetype compared = 0;
+    while (same) {
+        const ssize_t got = ::read(descriptor, piece, sizeof piece);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            same = got == 0 && compared == bytes.size();
+            break;
+        }
+        same = compared + got <= bytes.size() && std::memcmp(piece, bytes.constData() + compared, std::size_t(got)) == 0;
+        compared += got;
+    }
+    ::close(descriptor);
+    return same;
+}

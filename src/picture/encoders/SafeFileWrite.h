@@ -15,6 +15,7 @@
 // save killed at the wrong moment left: names of exactly that pattern,
 // untouched since before the save began and held by no save at work.
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -43,3 +44,8 @@ void writeFilesSafely(const std::vector<FileToWrite>& files);
 
 // The same for one file.
 void writeFileSafely(const QString& path, const FileContentWriter& writer);
+
+// True when `path` is a plain file (not a link) that already holds exactly
+// `bytes`: writing them again would change nothing but its time, and would
+// make it look newer than what was made from it.
+bool fileHoldsExactly(const QString& path, const QByteArray& bytes);
