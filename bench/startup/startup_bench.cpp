@@ -53,12 +53,12 @@ constexpr auto WindowTimeout = 30s;
 // per-user settings, the same for both programs.
 std::string earlierProgram;
 
-// The program and the private parts it has beside it: its core, its windows' module.
+// The program and the private parts it has beside it: its core, its modules.
 std::vector<fs::path> copyProgram(const fs::path& from, const fs::path& toFolder)
 {
     std::vector<fs::path> copies{toFolder / "glimmerset"};
     fs::copy_file(from, copies.front());
-    for (const char* part : {GLIMMERSET_CORE_FILE, GLIMMERSET_WINDOW_MODULE}) {
+    for (const char* part : {GLIMMERSET_CORE_FILE, GLIMMERSET_WINDOW_MODULE, GLIMMERSET_FORMATS_MODULE}) {
         const fs::path file = from.parent_path() / part;
         if (fs::exists(file)) {
             copies.push_back(toFolder / part);

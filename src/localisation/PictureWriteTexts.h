@@ -31,6 +31,9 @@ inline constexpr LangText PictureEmpty{{"The picture is empty and cannot be writ
 inline constexpr LangText NoMemoryToPrepare{{"Not enough memory to prepare the picture for writing",
                                              "Не хватает памяти, чтобы подготовить картинку к записи"}};
 inline constexpr LangText UnknownPictureFormat{{"Unknown picture format %1", "Неизвестный формат картинки %1"}};
+// The program's part that writes GIF, JPEG and WebP is missing or does not fit it.
+inline constexpr LangText FormatsModuleMissing{{"GIF, JPEG and WebP pictures cannot be written: %1",
+                                                "Картинки GIF, JPEG и WebP не могут быть записаны: %1"}};
 
 // The output refused the bytes: the device's reason, or none.
 inline constexpr LangText PictureNotWritten{{"The picture could not be written: %1", "Не удалось записать картинку: %1"}};

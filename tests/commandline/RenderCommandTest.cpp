@@ -5,6 +5,7 @@
 #include "picture/ParameterFile.h"
 #include "picture/RecordPicture.h"
 #include "picture/ScreenMetrics.h"
+#include "picture/encoders/FormatsModule.h"
 #include "support/FifoWatch.h"
 #include "support/FolderSnapshot.h"
 #include "support/QtPrinters.h"
@@ -241,6 +242,62 @@ TEST_F(RenderCommand, TheParameterFilesReadAreLeftUntouchedWhenTheyWouldNotChang
         EXPECT_EQ(contents(input), parameterFile("Hello")) << input.toStdString();
     }
     EXPECT_TRUE(exists(QStringLiteral("one.png")) && exists(QStringLiteral("two.gif")) && exists(QStringLiteral("three.png")));
+}
+
+// The GIF, JPEG and WebP writers and their libraries are loaded for a
+// picture in one of those formats only.
+TEST_F(RenderCommand, APictureLoadsTheWritersOfItsOwnFormatOnly)
+{
+    put(QStringLiteral("Hello-PNG.glm"), parameterFile("Hello"));
+    put(QStringLiteral("Hello-GIF.glm"), parameterFile("Hello"));
+    const auto loadedBy = [&](const QString& input) {
+        QProcess process;
+        prepare(process);
+        QProcessEnvironment env = process.processEnvironment();
+        env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(GLIMMERSET_EXECUTABLE), {QStringLiteral("render"), QStringLiteral("-q"), input});
+        EXPECT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 0) << input.toStdString();
+        return QString::fromUtf8(process.readAllStandardError());
+    };
+    const QString png = loadedBy(QStringLiteral("Hello-PNG.glm"));
+    ASSERT_TRUE(png.contains(QStringLiteral("glimmerset-core"))) << "the loader listed nothing";
+    for (const char* library : {"libjpeg", "libgif", "libwebp", "glimmerset-formats"})
+        EXPECT_FALSE(png.contains(QLatin1String(library))) << "a PNG loaded " << library;
+    EXPECT_TRUE(loadedBy(QStringLiteral("Hello-GIF.glm")).contains(QStringLiteral("glimmerset-formats")));
+    EXPECT_TRUE(exists(QStringLiteral("Hello.png")) && exists(QStringLiteral("Hello.gif")));
+}
+
+// A program without its formats module still makes PNG and BMP pictures and
+// says, for each of the others, what is missing; nothing of those is written.
+TEST_F(RenderCommand, WithoutItsFormatsModuleOnlyThoseFormatsAreRefused)
+{
+    QTemporaryDir programFolder;
+    const QString program = programFolder.filePath(QStringLiteral("glimmerset"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(GLIMMERSET_EXECUTABLE), program));
+    const QString core = QFileInfo(QStringLiteral(GLIMMERSET_EXECUTABLE)).dir().filePath(QStringLiteral(GLIMMERSET_CORE_FILE));
+    ASSERT_TRUE(QFile::copy(core, programFolder.filePath(QStringLiteral(GLIMMERSET_CORE_FILE))));
+    const QStringList inputs{QStringLiteral("a-PNG.glm"), QStringLiteral("b-GIF.glm"), QStringLiteral("c-JPG.glm"),
+                             QStringLiteral("d-BMP.glm"), QStringLiteral("e-WEBP.glm")};
+    for (const QString& input : inputs)
+        put(input, parameterFile("Hello"));
+    QProcess process;
+    prepare(process);
+    process.start(program, QStringList{QStringLiteral("render"), QStringLiteral("-q")} + inputs);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_EQ(process.exitCode(), 1) << err.toStdString();
+    // Named at the place an installed program has it.
+    const QString missing = QStringLiteral("GIF, JPEG and WebP pictures cannot be written: %1: not found")
+                                .arg(QString::fromStdString(
+                                    FormatsModulePaths(QDir(programFolder.path()).canonicalPath().toStdString()).front()));
+    for (const QString& input : {inputs[1], inputs[2], inputs[4]})
+        EXPECT_TRUE(err.contains(input + QStringLiteral(": ") + missing)) << input.toStdString() << "\n" << err.toStdString();
+    EXPECT_EQ(err.count(missing), 3) << err.toStdString();
+    QStringList made = inputs + QStringList{QStringLiteral("a.png"), QStringLiteral("d.bmp")};
+    made.sort();
+    EXPECT_EQ(files(), made);
 }
 
 TEST_F(RenderCommand, ReadOnlyPictureIsRefusedAndKept)

@@ -11,6 +11,7 @@ endif()
 set(expected
   bin/glimmerset
   ${WINDOW_MODULE}
+  ${FORMATS_MODULE}
   ${CORE_FILE}
   share/applications/${APP_ID}.desktop
   share/bash-completion/completions/glimmerset
