@@ -63,6 +63,16 @@ if(NOT status EQUAL 2 OR NOT err MATCHES "Try \"glimmerset render --help\"")
   message(FATAL_ERROR "bin/glimmerset render --bogus: status ${status}\n${out}${err}")
 endif()
 
+# The installed program finds its formats module: a GIF is made.
+file(MAKE_DIRECTORY ${STAGE}/../render-check)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${STAGE}/bin/glimmerset render -q
+    --no-parameter-file -o ${STAGE}/../render-check/sample.gif ${SAMPLE}
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0 OR NOT EXISTS ${STAGE}/../render-check/sample.gif)
+  message(FATAL_ERROR "bin/glimmerset render of a GIF: status ${status}\n${out}${err}")
+endif()
+file(REMOVE_RECURSE ${STAGE}/../render-check)
+
 # The installed program finds its windows' module: the window starts and
 # keeps running (until the time runs out here) instead of saying it cannot.
 execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${STAGE}/bin/glimmerset
