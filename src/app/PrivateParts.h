@@ -19,3 +19,9 @@ std::vector<std::string> privatePartPaths(const std::string& programFolder, cons
 // The folder of the running executable, whatever name it was started by
 // (empty when the system does not say).
 std::string programFolder();
+
+// The entry point `entryName` of the first of `paths` that exists, loaded with
+// dlopen's `flags`. Null, with `why` set, when none exists ("<the first
+// path>: not found"), when it cannot be loaded (the loader's reason) or when
+// it lacks the entry point.
+void* privatePartEntry(const std::vector<std::string>& paths, const char* entryName, int flags, std::string& why);

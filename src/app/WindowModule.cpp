@@ -10,7 +10,6 @@
 
 #include <cstdio>
 #include <dlfcn.h>
-#include <unistd.h>
 
 std::vector<std::string> WindowModulePaths(const std::string& programFolder)
 {
@@ -22,25 +21,12 @@ namespace {
 // The module's entry point, or null with why it could not be loaded.
 WindowEntry loadWindowModule(std::string& why)
 {
-    for (const std::string& path : WindowModulePaths(programFolder())) {
-        if (access(path.c_str(), F_OK) != 0)
-            continue;
-        // Functions are bound as they are first called: binding the whole
-        // module at once would delay the first window by the many it never
-        // calls at start. Its data is bound now, so a module built for another
-        // core still fails here.
-        void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
-        if (!module) {
-            why = dlerror();
-            return nullptr;
-        }
-        if (auto entry = reinterpret_cast<WindowEntry>(dlsym(module, WindowEntryName)))
-            return entry;
-        why = path + ": " + WindowEntryName + " is missing";
-        return nullptr;
-    }
-    why = WindowModulePaths(programFolder()).front() + ": not found";
-    return nullptr;
+    // Functions are bound as they are first called: binding the whole
+    // module at once would delay the first window by the many it never
+    // calls at start. Its data is bound now, so a module built for another
+    // core still fails here.
+    return reinterpret_cast<WindowEntry>(
+        privatePartEntry(WindowModulePaths(programFolder()), WindowEntryName, RTLD_LAZY | RTLD_LOCAL, why));
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
-#include <unistd.h>
 
 namespace {
 
@@ -41,23 +40,12 @@ int main(int argc, char** argv)
         std::fwrite(answer->data(), 1, answer->size(), stdout);
         return 0;
     }
-    const std::vector<std::string> paths = privatePartPaths(programFolder(), CoreFileName);
-    for (const std::string& path : paths) {
-        if (access(path.c_str(), F_OK) != 0)
-            continue;
-        // Global, so that the window module, loaded later by the core, finds
-        // the core's functions; bound as they are first called, as the
-        // executable's own were.
-        void* core = dlopen(path.c_str(), RTLD_LAZY | RTLD_GLOBAL);
-        if (!core) {
-            sayCannotStart(messages, dlerror());
-            return CannotStart;
-        }
-        if (auto entry = reinterpret_cast<CoreEntry>(dlsym(core, CoreEntryName)))
-            return entry(argc, argv);
-        sayCannotStart(messages, path + ": " + CoreEntryName + " is missing");
-        return CannotStart;
-    }
-    sayCannotStart(messages, paths.front() + ": not found");
+    // Global, so that the modules, loaded later by the core, find the core's
+    // functions; bound as they are first called, as the executable's own were.
+    std::string why;
+    if (auto entry = reinterpret_cast<CoreEntry>(privatePartEntry(privatePartPaths(programFolder(), CoreFileName),
+                                                                  CoreEntryName, RTLD_LAZY | RTLD_GLOBAL, why)))
+        return entry(argc, argv);
+    sayCannotStart(messages, why);
     return CannotStart;
 }

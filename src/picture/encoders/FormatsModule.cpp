@@ -7,7 +7,6 @@
 #include <QString>
 
 #include <dlfcn.h>
-#include <unistd.h>
 
 // Defined only where the encoders are linked into the program itself; the
 // core leaves it to the module.
@@ -29,20 +28,13 @@ LoadedEncoders loadEncoders()
 {
     if (glimmersetFormatEncoders)
         return {glimmersetFormatEncoders(), {}};
-    const std::vector<std::string> paths = FormatsModulePaths(programFolder());
-    for (const std::string& path : paths) {
-        if (::access(path.c_str(), F_OK) != 0)
-            continue;
-        // Bound whole at once: the module is small, and one built for
-        // another core fails here rather than in the middle of a picture.
-        void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!module)
-            return {nullptr, ::dlerror()};
-        if (auto entry = reinterpret_cast<FormatEncodersEntry>(::dlsym(module, FormatEncodersEntryName)))
-            return {entry(), {}};
-        return {nullptr, path + ": " + FormatEncodersEntryName + " is missing"};
-    }
-    return {nullptr, paths.front() + ": not found"};
+    // Bound whole at once: the module is small, and one built for another
+    // core fails here rather than in the middle of a picture.
+    LoadedEncoders loaded;
+    if (auto entry = reinterpret_cast<FormatEncodersEntry>(
+            privatePartEntry(FormatsModulePaths(programFolder()), FormatEncodersEntryName, RTLD_NOW | RTLD_LOCAL, loaded.why)))
+        loaded.encoders = entry();
+    return loaded;
 }
 
 }  // namespace
