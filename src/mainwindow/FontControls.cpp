@@ -2,12 +2,12 @@
 
 #include "app/uData.h"
 #include "mainwindow/ControlLook.h"
-#include "mainwindow/WindowPictures.h"
 #include "mainwindow/FontNameBox.h"
 #include "mainwindow/GroupPanel.h"
 #include "mainwindow/ItemHeightDelegate.h"
 #include "mainwindow/SizeEdit.h"
 #include "mainwindow/SpinButton.h"
+#include "mainwindow/WindowPictures.h"
 #include "picture/TextImageParams.h"
 
 #include <QButtonGroup>
