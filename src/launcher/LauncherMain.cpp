@@ -13,8 +13,8 @@
 #include "localisation/LauncherTexts.h"
 
 #include <cstdio>
-#include <cstring>
 #include <dlfcn.h>
+#include <string>
 
 namespace {
 
