@@ -3,7 +3,8 @@
 // the package's private library folder once installed, beside the executable
 // in a build tree. The core (everything but the windows, with the toolkit's
 // Core and Gui) is loaded by the launcher, the windows' module by the core
-// when the window starts. Without the toolkit: the launcher uses it.
+// when the window starts, the formats module at the first GIF, JPEG or WebP
+// picture. Without the toolkit: the launcher uses it.
 
 #include <string>
 #include <vector>
